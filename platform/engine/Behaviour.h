@@ -74,6 +74,8 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class RoutineScheduler;
+    friend class ObjectBuilder;
+    friend class ObjectCopier;
 
     enum : unsigned { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
 

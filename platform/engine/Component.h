@@ -35,6 +35,10 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentRegistry;
+    friend class Behaviour;
+    friend class ObjectBuilder;
+    friend class ObjectCopier;
+    friend void Destroy(Component*);
 
     GameObject* gameObject_ = nullptr;
     const ComponentInfo* info_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldCodec.h"
+#include "platform/engine/LoadError.h"
 
 namespace engine {
 

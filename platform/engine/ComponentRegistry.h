@@ -63,6 +63,7 @@ class ComponentRegistration;
 template <class T>
 class StructRegistration;
 
+// Registration itself is written with the templates of ComponentRegistration.h.
 // Every component type that scene data, templates, Instantiate or Invoke can name registers
 // here once, explicitly, at start-up (one call per library). Lookups are read-only afterwards.
 class ComponentRegistry {
@@ -101,5 +102,3 @@ private:
 };
 
 }  // namespace engine
-
-#include "platform/engine/ComponentRegistration.h"

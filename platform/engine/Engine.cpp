@@ -378,8 +378,10 @@ void Engine::HierarchyActivated(GameObject& root) {
     });
     for (GameObject* object : objects) {
         Handle<GameObject> alive(object);
-        std::vector<Handle<Component>> components(object->components_.begin(),
-                                                  object->components_.end());
+        std::vector<Handle<Component>> components;
+        for (const auto& owned : object->components_) {
+            components.emplace_back(owned.get());
+        }
         for (auto& handle : components) {
             Component* component = handle.get();
             if (component == nullptr || !alive || !object->activeInHierarchy_) {

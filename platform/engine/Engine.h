@@ -89,6 +89,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Transform;
     friend class Behaviour;
     friend class SceneSystem;
     friend class ObjectBuilder;

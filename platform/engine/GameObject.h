@@ -7,12 +7,15 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
 
+class Engine;
 class Scene;
 class Template;
 
@@ -120,7 +123,12 @@ private:
     friend class Engine;
     friend class Transform;
     friend class ObjectBuilder;
-    friend class SceneManager;
+    friend class SceneSystem;
+    friend class ObjectCopier;
+    friend void Destroy(GameObject*);
+    friend void KeepAcrossLoads(GameObject*);
+    friend GameObject* BuildTemplate(Engine&, const std::string&, const nlohmann::json&, Transform*,
+                                     Scene*);
 
     explicit GameObject(std::string name);
     // Takes this object out of its parent or scene and hands over its ownership.

@@ -1,0 +1,90 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: airtime [flags]\n"
+           "  --headless          run without a window on the virtual clock, as fast as it can\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --start-time T      start the clock at Unix time T (default: now)\n"
+           "  --data-dir DIR      keep progress in DIR (default: $AIRTIME_DATA_DIR or\n"
+           "                      ~/.local/share/airtime)\n"
+           "  --assets-dir DIR    read the game's data from DIR\n"
+           "  --help              show this text\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
+                                            std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                error = flag + " needs " + what;
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if (flag == "--headless") {
+            line.headless = true;
+        } else if (flag == "--help" || flag == "-h") {
+            line.help = true;
+        } else if (flag == "--frames") {
+            const std::string* text = value("a number of frames");
+            long long frames = 0;
+            if (text == nullptr) return std::nullopt;
+            if (!ParseNumber(*text, frames) || frames < 0) {
+                error = "--frames needs a whole number of at least 0, not '" + *text + "'";
+                return std::nullopt;
+            }
+            line.frames = frames;
+        } else if (flag == "--seconds") {
+            const std::string* text = value("a number of seconds");
+            double seconds = 0;
+            if (text == nullptr) return std::nullopt;
+            if (!ParseNumber(*text, seconds) || !std::isfinite(seconds) || seconds < 0) {
+                error = "--seconds needs a number of at least 0, not '" + *text + "'";
+                return std::nullopt;
+            }
+            line.seconds = seconds;
+        } else if (flag == "--start-time") {
+            const std::string* text = value("a Unix time");
+            double start = 0;
+            if (text == nullptr) return std::nullopt;
+            if (!ParseNumber(*text, start) || !std::isfinite(start) || start < 0) {
+                error = "--start-time needs a Unix time in seconds, not '" + *text + "'";
+                return std::nullopt;
+            }
+            line.startTime = start;
+        } else if (flag == "--data-dir") {
+            const std::string* text = value("a folder");
+            if (text == nullptr) return std::nullopt;
+            line.dataDir = *text;
+        } else if (flag == "--assets-dir") {
+            const std::string* text = value("a folder");
+            if (text == nullptr) return std::nullopt;
+            line.assetsDir = *text;
+        } else {
+            error = "unknown flag '" + flag + "'";
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+}  // namespace app

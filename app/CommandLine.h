@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<double> startTime;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string scene = "Main";
+};
+
+// Parses the flags; on a bad flag returns nothing and sets `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
+                                            std::string& error);
+
+const char* UsageText();
+
+}  // namespace app
