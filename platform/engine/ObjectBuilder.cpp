@@ -58,7 +58,7 @@ GameObject* ObjectBuilder::Build(const nlohmann::json& description, Transform* p
         }
     }
     GameObject* object = Create(description, parent, scene, path);
-    if (parent == nullptr) {
+    if (parentPath.empty()) {
         context_.AddRoot(name, object);
     }
     if (auto it = description.find("children"); it != description.end()) {

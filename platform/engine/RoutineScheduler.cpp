@@ -188,8 +188,10 @@ void RoutineScheduler::Destroy(std::uint32_t slot) {
 }
 
 void RoutineScheduler::ResumeTimed(std::vector<Timed>& heap, double now, int frame) {
+    // Frame times are sums of fractions such as 1/60; a wait due within a microsecond is due.
+    constexpr double kTolerance = 1e-6;
     deferred_.clear();
-    while (!heap.empty() && heap.front().wake <= now) {
+    while (!heap.empty() && heap.front().wake <= now + kTolerance) {
         std::pop_heap(heap.begin(), heap.end(), TimedLater{});
         Timed entry = heap.back();
         heap.pop_back();
