@@ -233,41 +233,42 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunList(List list) {
+template <class Call>
+void Engine::RunList(List list, unsigned flag, Call call) {
     auto& behaviours = lists_[list];
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
         Behaviour* behaviour = behaviours[i];
         if (behaviour == nullptr) {
             continue;
         }
-        unsigned flag = 0;
         try {
-            switch (list) {
-                case kUpdateList:
-                    flag = Behaviour::kUpdate;
-                    behaviour->Update();
-                    break;
-                case kLateUpdateList:
-                    flag = Behaviour::kLateUpdate;
-                    behaviour->LateUpdate();
-                    break;
-                case kFixedUpdateList:
-                    flag = Behaviour::kFixedUpdate;
-                    behaviour->FixedUpdate();
-                    break;
-                case kListCount:
-                    break;
-            }
+            call(*behaviour);
         } catch (const std::exception& e) {
             Console::LogError(std::string("update failed: ") + e.what(), behaviour);
         }
         // The base class clears its flag the first time: a behaviour that does not override a
         // callback leaves that list after one call.
-        if (behaviours[i] == behaviour && (behaviour->overrides_ & flag) == 0) {
+        if ((behaviour->overrides_ & flag) == 0 && behaviours[i] == behaviour) {
             Unregister(*behaviour, list);
         }
     }
     Compact(list);
+}
+
+void Engine::RunList(List list) {
+    switch (list) {
+        case kUpdateList:
+            RunList(list, Behaviour::kUpdate, [](Behaviour& b) { b.Update(); });
+            break;
+        case kLateUpdateList:
+            RunList(list, Behaviour::kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
+            break;
+        case kFixedUpdateList:
+            RunList(list, Behaviour::kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
+            break;
+        case kListCount:
+            break;
+    }
 }
 
 void Engine::Compact(List list) {

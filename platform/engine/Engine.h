@@ -110,6 +110,8 @@ private:
     void Unregister(Behaviour& behaviour, List list);
     void RunStarts();
     void RunList(List list);
+    template <class Call>
+    void RunList(List list, unsigned flag, Call call);
     void Compact(List list);
     void RunHooks(FramePhase phase);
     void FixedSteps();

@@ -98,16 +98,16 @@ public:
         void unhandled_exception() noexcept { exception = std::current_exception(); }
 
         WaitAwaiter await_transform(NextFrame) {
-            return {this, WaitAwaiter::Kind::NextFrame};
+            return {this, WaitAwaiter::Kind::NextFrame, 0, {}};
         }
         WaitAwaiter await_transform(EndOfFrame) {
-            return {this, WaitAwaiter::Kind::EndOfFrame};
+            return {this, WaitAwaiter::Kind::EndOfFrame, 0, {}};
         }
         WaitAwaiter await_transform(WaitSeconds wait) {
-            return {this, WaitAwaiter::Kind::GameSeconds, wait.seconds};
+            return {this, WaitAwaiter::Kind::GameSeconds, wait.seconds, {}};
         }
         WaitAwaiter await_transform(WaitRealSeconds wait) {
-            return {this, WaitAwaiter::Kind::RealSeconds, wait.seconds};
+            return {this, WaitAwaiter::Kind::RealSeconds, wait.seconds, {}};
         }
         WaitAwaiter await_transform(WaitUntil wait) {
             return {this, WaitAwaiter::Kind::Until, 0, std::move(wait.predicate)};

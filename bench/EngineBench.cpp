@@ -1,0 +1,119 @@
+// Frame-loop cost: per updating behaviour, per routine resumed every frame, and per routine
+// parked on a long timed wait; plus heap allocations per frame in steady state.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+// Replaced global allocation functions that count; g++ cannot see that new and delete below are
+// a matching pair and warns about free() on new'd memory.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Spinner : public engine::Behaviour {
+public:
+    void Update() override { ++ticks; }
+    long long ticks = 0;
+};
+
+class Host : public engine::Behaviour {};
+
+engine::Routine EveryFrame(long long* counter) {
+    while (true) {
+        ++*counter;
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine LongWait() { co_await engine::WaitSeconds{1e9f}; }
+
+std::unique_ptr<engine::Engine> MakeEngine() {
+    engine::EngineOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / ("airtime-bench-" + std::to_string(::getpid()));
+    return std::make_unique<engine::Engine>(options);
+}
+
+void Measure(benchmark::State& state, engine::Engine& engine, int items) {
+    for (int i = 0; i < 10; ++i) {
+        engine.Tick();
+    }
+    long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        engine.Tick();
+        ++frames;
+    }
+    long long allocated = allocations.load() - before;
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocated) / frames : 0;
+    state.counters["per_item"] = benchmark::Counter(static_cast<double>(frames) * items,
+                                                    benchmark::Counter::kIsRate |
+                                                        benchmark::Counter::kInvert);
+}
+
+void BM_UpdatingBehaviours(benchmark::State& state) {
+    auto engine = MakeEngine();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject::Create("spinner")->AddComponent<Spinner>();
+    }
+    Measure(state, *engine, count);
+}
+BENCHMARK(BM_UpdatingBehaviours)->Arg(1000);
+
+void BM_RoutinesResumedEveryFrame(benchmark::State& state) {
+    auto engine = MakeEngine();
+    const int count = static_cast<int>(state.range(0));
+    auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
+    long long counter = 0;
+    for (int i = 0; i < count; ++i) {
+        host->StartRoutine(EveryFrame(&counter));
+    }
+    Measure(state, *engine, count);
+}
+BENCHMARK(BM_RoutinesResumedEveryFrame)->Arg(1000);
+
+void BM_RoutinesWaitingForSeconds(benchmark::State& state) {
+    auto engine = MakeEngine();
+    const int count = static_cast<int>(state.range(0));
+    auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
+    for (int i = 0; i < count; ++i) {
+        host->StartRoutine(LongWait());
+    }
+    Measure(state, *engine, count);
+}
+BENCHMARK(BM_RoutinesWaitingForSeconds)->Arg(1000);
+
+void BM_EmptyFrame(benchmark::State& state) {
+    auto engine = MakeEngine();
+    Measure(state, *engine, 1);
+}
+BENCHMARK(BM_EmptyFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

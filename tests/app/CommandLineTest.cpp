@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+};
+
+// Runs the built executable with a fresh data folder and returns its exit code and output.
+Outcome RunAirtime(const std::string& flags) {
+    auto data = testing_support::MakeTempFolder("airtime-cli");
+    std::string command = std::string(AIRTIME_EXECUTABLE) + " --data-dir " + data.string() + " " +
+                          flags + " 2>&1";
+    Outcome outcome{-1, {}};
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            outcome.output += buffer;
+        }
+        int status = ::pclose(pipe);
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::filesystem::remove_all(data);
+    return outcome;
+}
+
+struct Case {
+    const char* name;
+    const char* flags;
+    int exitCode;
+    const char* says;  // part of the output, or "" for silence
+};
+
+class CommandLineTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTest, ExitsAsDocumented) {
+    Outcome outcome = RunAirtime(GetParam().flags);
+    EXPECT_EQ(outcome.exitCode, GetParam().exitCode) << outcome.output;
+    if (*GetParam().says == '\0') {
+        EXPECT_EQ(outcome.output, "");
+    } else {
+        EXPECT_NE(outcome.output.find(GetParam().says), std::string::npos) << outcome.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, CommandLineTest,
+    ::testing::Values(Case{"frames", "--headless --frames 600", 0, ""},
+                      Case{"seconds", "--headless --seconds 2 --start-time 1700000000", 0, ""},
+                      Case{"no_window_yet", "--frames 3", 0, "no window yet"},
+                      Case{"help", "--help", 0, "--frames N"},
+                      Case{"unknown_flag", "--warp", 2, "unknown flag '--warp'"},
+                      Case{"bad_number", "--frames many", 2, "--frames needs a whole number"},
+                      Case{"missing_scene", "--headless --frames 5 --assets-dir /nonexistent", 2,
+                           "scene 'Main' not found"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
