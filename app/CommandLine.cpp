@@ -47,7 +47,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         } else if (flag == "--frames") {
             const std::string* text = value("a number of frames");
             long long frames = 0;
-            if (text == nullptr) return std::nullopt;
+            if (text == nullptr)
+                return std::nullopt;
             if (!ParseNumber(*text, frames) || frames < 0) {
                 error = "--frames needs a whole number of at least 0, not '" + *text + "'";
                 return std::nullopt;
@@ -56,7 +57,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         } else if (flag == "--seconds") {
             const std::string* text = value("a number of seconds");
             double seconds = 0;
-            if (text == nullptr) return std::nullopt;
+            if (text == nullptr)
+                return std::nullopt;
             if (!ParseNumber(*text, seconds) || !std::isfinite(seconds) || seconds < 0) {
                 error = "--seconds needs a number of at least 0, not '" + *text + "'";
                 return std::nullopt;
@@ -65,7 +67,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         } else if (flag == "--start-time") {
             const std::string* text = value("a Unix time");
             double start = 0;
-            if (text == nullptr) return std::nullopt;
+            if (text == nullptr)
+                return std::nullopt;
             if (!ParseNumber(*text, start) || !std::isfinite(start) || start < 0) {
                 error = "--start-time needs a Unix time in seconds, not '" + *text + "'";
                 return std::nullopt;
@@ -73,11 +76,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.startTime = start;
         } else if (flag == "--data-dir") {
             const std::string* text = value("a folder");
-            if (text == nullptr) return std::nullopt;
+            if (text == nullptr)
+                return std::nullopt;
             line.dataDir = *text;
         } else if (flag == "--assets-dir") {
             const std::string* text = value("a folder");
-            if (text == nullptr) return std::nullopt;
+            if (text == nullptr)
+                return std::nullopt;
             line.assetsDir = *text;
         } else {
             error = "unknown flag '" + flag + "'";

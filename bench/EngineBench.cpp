@@ -30,8 +30,12 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -50,11 +54,14 @@ engine::Routine EveryFrame(long long* counter) {
     }
 }
 
-engine::Routine LongWait() { co_await engine::WaitSeconds{1e9f}; }
+engine::Routine LongWait() {
+    co_await engine::WaitSeconds{1e9f};
+}
 
 std::unique_ptr<engine::Engine> MakeEngine() {
     engine::EngineOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / ("airtime-bench-" + std::to_string(::getpid()));
+    options.dataDir =
+        std::filesystem::temp_directory_path() / ("airtime-bench-" + std::to_string(::getpid()));
     return std::make_unique<engine::Engine>(options);
 }
 
@@ -70,9 +77,9 @@ void Measure(benchmark::State& state, engine::Engine& engine, int items) {
     }
     long long allocated = allocations.load() - before;
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocated) / frames : 0;
-    state.counters["per_item"] = benchmark::Counter(static_cast<double>(frames) * items,
-                                                    benchmark::Counter::kIsRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_item"] =
+        benchmark::Counter(static_cast<double>(frames) * items,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_UpdatingBehaviours(benchmark::State& state) {

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-std::string Application::dataPath() { return Engine::Current().options().assetsDir.string(); }
+std::string Application::dataPath() {
+    return Engine::Current().options().assetsDir.string();
+}
 std::string Application::persistentDataPath() {
     return Engine::Current().options().dataDir.string();
 }
@@ -18,15 +20,31 @@ std::string Application::temporaryCachePath() {
 std::string Application::streamingAssetsPath() {
     return (Engine::Current().options().assetsDir / "StreamingAssets").string();
 }
-bool Application::isBatchMode() { return Engine::Current().options().batchMode; }
-std::string Application::version() { return AIRTIME_VERSION; }
+bool Application::isBatchMode() {
+    return Engine::Current().options().batchMode;
+}
+std::string Application::version() {
+    return AIRTIME_VERSION;
+}
 
-int Application::targetFrameRate() { return Engine::Current().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { Engine::Current().targetFrameRate = fps; }
-int Application::sleepTimeout() { return Engine::Current().sleepTimeout; }
-void Application::SetSleepTimeout(int timeout) { Engine::Current().sleepTimeout = timeout; }
+int Application::targetFrameRate() {
+    return Engine::Current().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    Engine::Current().targetFrameRate = fps;
+}
+int Application::sleepTimeout() {
+    return Engine::Current().sleepTimeout;
+}
+void Application::SetSleepTimeout(int timeout) {
+    Engine::Current().sleepTimeout = timeout;
+}
 
-void Application::Quit() { Engine::Current().Quit(); }
-bool Application::isQuitting() { return Engine::Current().quitRequested(); }
+void Application::Quit() {
+    Engine::Current().Quit();
+}
+bool Application::isQuitting() {
+    return Engine::Current().quitRequested();
+}
 
 }  // namespace engine

@@ -13,11 +13,11 @@ inline constexpr int SystemSetting = -2;
 // The running application: its folders, mode and a few global settings.
 class Application {
 public:
-    static std::string dataPath();             // the packaged assets
-    static std::string persistentDataPath();   // progress and stored files
+    static std::string dataPath();            // the packaged assets
+    static std::string persistentDataPath();  // progress and stored files
     static std::string temporaryCachePath();
     static std::string streamingAssetsPath();
-    static bool isBatchMode();                 // headless, no window
+    static bool isBatchMode();  // headless, no window
     static std::string version();
 
     static int targetFrameRate();

@@ -153,7 +153,8 @@ StructRegistration<T> ComponentRegistry::RegisterStruct(std::string name) {
 }
 
 template <class E>
-void ComponentRegistry::RegisterEnum(std::string name, std::vector<std::pair<std::string, E>> values) {
+void ComponentRegistry::RegisterEnum(std::string name,
+                                     std::vector<std::pair<std::string, E>> values) {
     auto info = std::make_unique<EnumInfo>();
     info->name = std::move(name);
     for (auto& [valueName, value] : values) {

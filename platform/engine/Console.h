@@ -19,7 +19,8 @@ public:
     static void Log(std::string_view message, const Object* context = nullptr);
     static void LogWarning(std::string_view message, const Object* context = nullptr);
     static void LogError(std::string_view message, const Object* context = nullptr);
-    static void Write(ConsoleLevel level, std::string_view message, const Object* context = nullptr);
+    static void Write(ConsoleLevel level, std::string_view message,
+                      const Object* context = nullptr);
 
     // Listeners see every message (tests assert on them). Returns an id for RemoveListener.
     static int AddListener(Listener listener);

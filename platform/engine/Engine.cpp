@@ -25,7 +25,8 @@ Engine* current = nullptr;
 
 std::filesystem::path FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::filesystem::path(value) : std::filesystem::path();
+    return value != nullptr && *value != '\0' ? std::filesystem::path(value)
+                                              : std::filesystem::path();
 }
 
 std::filesystem::path XdgFolder(const char* variable, const char* fallbackBelowHome) {
@@ -52,7 +53,8 @@ void ResolveFolders(EngineOptions& options) {
         options.dataDir = XdgFolder("XDG_DATA_HOME", ".local/share");
     }
     if (options.cacheDir.empty()) {
-        options.cacheDir = dataGiven ? options.dataDir / "cache" : XdgFolder("XDG_CACHE_HOME", ".cache");
+        options.cacheDir =
+            dataGiven ? options.dataDir / "cache" : XdgFolder("XDG_CACHE_HOME", ".cache");
     }
     for (const auto& folder : {options.dataDir, options.cacheDir}) {
         std::error_code error;
@@ -101,7 +103,8 @@ Engine::~Engine() {
     tearingDown_ = true;
     if (!quitSent_) {
         quitSent_ = true;
-        ForEachBehaviour([](Behaviour& b) { Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+        ForEachBehaviour(
+            [](Behaviour& b) { Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
     }
     scenes_->UnloadEverything();
     ProcessDestroys();
@@ -118,7 +121,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-Engine* Engine::TryCurrent() { return current; }
+Engine* Engine::TryCurrent() {
+    return current;
+}
 
 SettingsStore& Engine::settings() {
     if (!settings_) {
@@ -127,7 +132,9 @@ SettingsStore& Engine::settings() {
     return *settings_;
 }
 
-SettingsStore& Settings() { return Engine::Current().settings(); }
+SettingsStore& Settings() {
+    return Engine::Current().settings();
+}
 
 Engine::HookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     HookId id = nextHookId_++;
@@ -341,7 +348,8 @@ void Engine::Awaken(Component& component) {
         return;
     }
     Guarded(*behaviour, "Awake", [&] { behaviour->Awake(); });
-    if (behaviour->IsAlive() && behaviour->enabled_ && behaviour->gameObject().activeInHierarchy()) {
+    if (behaviour->IsAlive() && behaviour->enabled_ &&
+        behaviour->gameObject().activeInHierarchy()) {
         Enable(*behaviour);
     }
 }
@@ -455,11 +463,14 @@ void Engine::Quit() {
     quitRequested_ = true;
     if (!quitSent_) {
         quitSent_ = true;
-        ForEachBehaviour([](Behaviour& b) { Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+        ForEachBehaviour(
+            [](Behaviour& b) { Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
     }
 }
 
-void Engine::QueueDestroy(Object* object) { destroyQueue_.emplace_back(object); }
+void Engine::QueueDestroy(Object* object) {
+    destroyQueue_.emplace_back(object);
+}
 
 void Engine::ProcessDestroys() {
     while (!destroyQueue_.empty()) {

@@ -82,8 +82,9 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v
             } else {
                 auto raw = json.get<long long>();
                 if (raw < static_cast<long long>(std::numeric_limits<V>::min()) ||
-                    (raw > 0 && static_cast<unsigned long long>(raw) >
-                                    static_cast<unsigned long long>(std::numeric_limits<V>::max()))) {
+                    (raw > 0 &&
+                     static_cast<unsigned long long>(raw) >
+                         static_cast<unsigned long long>(std::numeric_limits<V>::max()))) {
                     context.Fail("number out of range");
                 }
                 value = static_cast<V>(raw);

@@ -57,7 +57,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->pendingDestroy_) {
+            if (auto* typed = dynamic_cast<T*>(component.get());
+                typed && !component->pendingDestroy_) {
                 return typed;
             }
         }
@@ -68,7 +69,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->pendingDestroy_) {
+            if (auto* typed = dynamic_cast<T*>(component.get());
+                typed && !component->pendingDestroy_) {
                 result.push_back(typed);
             }
         }

@@ -38,7 +38,8 @@ private:
         copy->SetTag(original.tag());
         copy->SetLayer(original.layer());
         copy->activeSelf_ = original.activeSelf();
-        int index = parent != nullptr ? static_cast<int>(parent->children().size()) : scene.rootCount();
+        int index =
+            parent != nullptr ? static_cast<int>(parent->children().size()) : scene.rootCount();
         copy->AdoptInto(std::move(owned), parent, &scene, index);
         copy->RefreshActiveInHierarchy();
         const Transform& from = original.transform();
@@ -81,7 +82,8 @@ private:
 GameObject* Instantiate(const GameObject& original, Transform* parent, std::string name) {
     Engine& engine = Engine::Current();
     GameObject* parentObject = parent != nullptr ? &parent->gameObject() : nullptr;
-    Scene& scene = parentObject != nullptr ? *parentObject->scene() : engine.scenes().SceneForNewObjects();
+    Scene& scene =
+        parentObject != nullptr ? *parentObject->scene() : engine.scenes().SceneForNewObjects();
     GameObject* copy = nullptr;
     {
         LifecycleBatch batch(engine);
@@ -99,7 +101,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, std::stri
 GameObject* Instantiate(const Template& source, Transform* parent, std::string name) {
     Engine& engine = Engine::Current();
     GameObject* parentObject = parent != nullptr ? &parent->gameObject() : nullptr;
-    Scene& scene = parentObject != nullptr ? *parentObject->scene() : engine.scenes().SceneForNewObjects();
+    Scene& scene =
+        parentObject != nullptr ? *parentObject->scene() : engine.scenes().SceneForNewObjects();
     GameObject* root = BuildTemplate(engine, source.path(), source.object(), parent, &scene);
     if (root != nullptr && !name.empty()) {
         root->SetName(std::move(name));

@@ -12,6 +12,8 @@ Object::Object(std::string name)
       instanceId_(nextInstanceId.fetch_add(1, std::memory_order_relaxed)),
       life_(std::make_shared<detail::Life>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 }  // namespace engine

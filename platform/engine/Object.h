@@ -47,8 +47,7 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* object) : object_(object), life_(object ? object->life() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.get()) {}
 
     T* get() const { return life_ && life_->alive ? object_ : nullptr; }
     T* operator->() const { return get(); }

@@ -16,8 +16,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kObjectKeys[] = {"name",  "active",   "tag",        "layer",   "position",
-                                       "rotation", "scale", "components", "children", "template"};
+constexpr const char* kObjectKeys[] = {"name",     "active", "tag",        "layer",    "position",
+                                       "rotation", "scale",  "components", "children", "template"};
 
 bool IsObjectKey(const std::string& key) {
     for (const char* known : kObjectKeys) {
@@ -34,8 +34,8 @@ std::string JoinPath(const std::string& parentPath, const std::string& name) {
 
 }  // namespace
 
-GameObject* ObjectBuilder::Build(const nlohmann::json& description, Transform* parent,
-                                 Scene* scene, const std::string& parentPath) {
+GameObject* ObjectBuilder::Build(const nlohmann::json& description, Transform* parent, Scene* scene,
+                                 const std::string& parentPath) {
     if (!description.is_object()) {
         context_.SetObjectPath(parentPath);
         context_.Fail("expected an object description");

@@ -24,9 +24,9 @@ void PersistentEvent::Invoke() {
                 try {
                     (*method)(*component, call.argument);
                 } catch (const std::exception& e) {
-                    Console::LogError("wired call " + call.component + "." + call.method +
-                                          " failed: " + e.what(),
-                                      target);
+                    Console::LogError(
+                        "wired call " + call.component + "." + call.method + " failed: " + e.what(),
+                        target);
                 }
             }
             break;

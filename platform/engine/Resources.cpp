@@ -62,7 +62,8 @@ std::shared_ptr<const Template> Resources::ReadTemplate(std::string_view path) {
     }
     auto file = Locate(path, {".json"});
     if (!file) {
-        Console::LogError("template '" + std::string(path) + "' not found in " + assetsDir_.string());
+        Console::LogError("template '" + std::string(path) + "' not found in " +
+                          assetsDir_.string());
         return nullptr;
     }
     auto text = ReadFile(*file);
@@ -100,8 +101,9 @@ void Resources::ProcessRequests(int frame) {
     pending_ = std::move(waiting);
     for (auto& entry : ready) {
         entry.request->asset = ReadTemplate(entry.path);
-        entry.request->Complete(entry.request->asset != nullptr,
-                                entry.request->asset ? "" : "template '" + entry.path + "' not loaded");
+        entry.request->Complete(
+            entry.request->asset != nullptr,
+            entry.request->asset ? "" : "template '" + entry.path + "' not loaded");
     }
 }
 

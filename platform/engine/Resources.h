@@ -57,8 +57,8 @@ public:
     static std::shared_ptr<TemplateRequest> LoadAsync(std::string_view path);
 
 private:
-    std::optional<std::filesystem::path> Locate(std::string_view path,
-                                                std::initializer_list<const char*> extensions) const;
+    std::optional<std::filesystem::path> Locate(
+        std::string_view path, std::initializer_list<const char*> extensions) const;
 
     std::filesystem::path assetsDir_;
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;

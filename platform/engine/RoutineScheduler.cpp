@@ -51,7 +51,9 @@ void Routine::ChildAwaiter::await_resume() {
     }
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
     Routine::Handle top = routine.Release();
@@ -129,7 +131,8 @@ void RoutineScheduler::Park(const Routine::Location& at, Routine::WaitAwaiter::K
             break;
         case Kind::Until:
         case Kind::While:
-            predicates_.push_back(Predicate{parked, std::move(predicate), kind == Kind::Until, frame_});
+            predicates_.push_back(
+                Predicate{parked, std::move(predicate), kind == Kind::Until, frame_});
             break;
     }
 }
@@ -160,7 +163,8 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
         try {
             std::rethrow_exception(exception);
         } catch (const std::exception& e) {
-            Console::LogError(std::string("Routine ended with an exception: ") + e.what(), task.owner);
+            Console::LogError(std::string("Routine ended with an exception: ") + e.what(),
+                              task.owner);
         } catch (...) {
             Console::LogError("Routine ended with an unknown exception", task.owner);
         }

@@ -27,7 +27,8 @@ SceneSystem::~SceneSystem() = default;
 
 std::shared_ptr<AsyncOperation> SceneSystem::Load(std::string name, LoadSceneMode mode) {
     auto operation = std::make_shared<AsyncOperation>();
-    requests_.push_back(Request{std::move(name), mode, false, engine_.time().frameCount, operation});
+    requests_.push_back(
+        Request{std::move(name), mode, false, engine_.time().frameCount, operation});
     return operation;
 }
 
@@ -209,7 +210,9 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string name)
     return Engine::Current().scenes().Unload(std::move(name));
 }
 
-Scene* SceneManager::GetActiveScene() { return Engine::Current().scenes().activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return Engine::Current().scenes().activeScene();
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     return Engine::Current().scenes().SetActiveScene(scene);
@@ -232,6 +235,8 @@ Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() {
     return Engine::Current().scenes().sceneLoaded;
 }
 
-Event<Scene&>& SceneManager::sceneUnloaded() { return Engine::Current().scenes().sceneUnloaded; }
+Event<Scene&>& SceneManager::sceneUnloaded() {
+    return Engine::Current().scenes().sceneUnloaded;
+}
 
 }  // namespace engine

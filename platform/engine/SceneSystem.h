@@ -70,8 +70,8 @@ private:
 // Static access for game code.
 class SceneManager {
 public:
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        std::string name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string name);
     static Scene* GetActiveScene();
     static bool SetActiveScene(Scene* scene);

@@ -10,7 +10,8 @@
 namespace engine {
 
 TagsAndLayers::TagsAndLayers()
-    : tags_{"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"} {
+    : tags_{"Untagged",   "Respawn", "Finish",        "EditorOnly",
+            "MainCamera", "Player",  "GameController"} {
     layers_[0] = "Default";
     layers_[1] = "TransparentFX";
     layers_[2] = "Ignore Raycast";
@@ -33,7 +34,8 @@ void TagsAndLayers::Load(const std::string& text, const std::string& label) {
             throw std::runtime_error(label + ": \"layers\" must map names to numbers");
         }
         for (const auto& [name, value] : it->items()) {
-            if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() >= kLayerCount) {
+            if (!value.is_number_integer() || value.get<int>() < 0 ||
+                value.get<int>() >= kLayerCount) {
                 throw std::runtime_error(label + ": layer \"" + name + "\" needs a number 0-31");
             }
             SetLayerName(value.get<int>(), name);

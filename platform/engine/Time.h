@@ -5,10 +5,10 @@ namespace engine {
 // Frame timing as the frame loop keeps it. Absolute times are doubles so that long sessions
 // keep their precision; deltas are floats like the game's formulas.
 struct TimeState {
-    double time = 0;           // game time at the start of this frame
-    double unscaledTime = 0;   // real time at the start of this frame
-    double fixedTime = 0;      // game time of the last fixed step
-    float deltaTime = 0;       // game time of this frame (time scale applied, capped)
+    double time = 0;          // game time at the start of this frame
+    double unscaledTime = 0;  // real time at the start of this frame
+    double fixedTime = 0;     // game time of the last fixed step
+    float deltaTime = 0;      // game time of this frame (time scale applied, capped)
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;

@@ -54,7 +54,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return up != nullptr ? up->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
     Vector3 local = localRotation_ * Vector3::Scale(localScale_, point) + localPosition_;
@@ -131,8 +133,8 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
 }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
-    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation)
-                                                        : translation));
+    SetPosition(position() +
+                (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -162,12 +164,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRotation);
         Vector3 parentScale = newParent != nullptr ? newParent->lossyScale() : Vector3::one();
         auto divide = [](float v, float s) { return s != 0.0f ? v / s : v; };
-        localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                              divide(worldScale.z, parentScale.z));
+        localScale_ =
+            Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                    divide(worldScale.z, parentScale.z));
     }
 
-    if (wasActive && !(self.activeSelf() && (newParentObject == nullptr ||
-                                             newParentObject->activeInHierarchy()))) {
+    if (wasActive && !(self.activeSelf() &&
+                       (newParentObject == nullptr || newParentObject->activeInHierarchy()))) {
         Engine::Current().HierarchyDeactivated(self);
     }
     self.RefreshActiveInHierarchy();
@@ -184,7 +187,9 @@ Transform& Transform::root() {
     return *walk;
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject().children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = gameObject().children();
@@ -226,8 +231,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 int Transform::GetSiblingIndex() const {
     GameObject& self = gameObject();
-    const auto& siblings = self.parent() != nullptr ? self.parent()->children()
-                                                    : self.scene()->roots_;
+    const auto& siblings =
+        self.parent() != nullptr ? self.parent()->children() : self.scene()->roots_;
     for (std::size_t i = 0; i < siblings.size(); ++i) {
         if (siblings[i].get() == &self) {
             return static_cast<int>(i);

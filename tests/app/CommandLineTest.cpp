@@ -18,8 +18,8 @@ struct Outcome {
 // Runs the built executable with a fresh data folder and returns its exit code and output.
 Outcome RunAirtime(const std::string& flags) {
     auto data = testing_support::MakeTempFolder("airtime-cli");
-    std::string command = std::string(AIRTIME_EXECUTABLE) + " --data-dir " + data.string() + " " +
-                          flags + " 2>&1";
+    std::string command =
+        std::string(AIRTIME_EXECUTABLE) + " --data-dir " + data.string() + " " + flags + " 2>&1";
     Outcome outcome{-1, {}};
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[512];

@@ -60,7 +60,9 @@ void EngineFixture::RunFor(double seconds) {
     }
 }
 
-void EngineFixture::AdvanceClock(double seconds) { engine_->clock().Advance(seconds); }
+void EngineFixture::AdvanceClock(double seconds) {
+    engine_->clock().Advance(seconds);
+}
 
 bool EngineFixture::RunUntil(const std::function<bool()>& predicate,
                              std::chrono::milliseconds realLimit) {

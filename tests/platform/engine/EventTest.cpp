@@ -32,7 +32,8 @@ TEST(EventTest, HandlerMayClearTheEventOrRaiseItAgain) {
     engine::Event<> event;
     int calls = 0;
     event.Subscribe([&] {
-        if (++calls == 1) event.Raise();
+        if (++calls == 1)
+            event.Raise();
     });
     event.Subscribe([&] { event.Clear(); });
     event.Raise();

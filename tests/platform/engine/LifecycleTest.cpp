@@ -27,7 +27,8 @@ TEST_F(LifecycleTest, AwakeAndOnEnableAtOnceThenStartBeforeTheFirstUpdate) {
     recorder->recordUpdates = true;
     EXPECT_THAT(Calls(), ElementsAre("a.Awake", "a.OnEnable"));
     RunFrames(1);
-    EXPECT_THAT(Calls(), ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
+    EXPECT_THAT(Calls(),
+                ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
@@ -115,12 +116,14 @@ TEST_F(LifecycleTest, LookupsFindComponentsInHierarchyAndAcrossScenes) {
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), deep);
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 1u);
-    EXPECT_EQ(deep->gameObject().GetComponentInParent<engine::Transform>(), &grandchild->transform());
+    EXPECT_EQ(deep->gameObject().GetComponentInParent<engine::Transform>(),
+              &grandchild->transform());
     EXPECT_EQ(engine::FindFirstObject<Recorder>(), nullptr);
     EXPECT_EQ(engine::FindFirstObject<Recorder>(true), deep);
     EXPECT_EQ(root->transform().Find("child/leaf"), &grandchild->transform());
     EXPECT_EQ(engine::GameObject::Find("root/child"), child);
-    EXPECT_EQ(engine::GameObject::Find("leaf"), nullptr) << "inactive objects are not found by name";
+    EXPECT_EQ(engine::GameObject::Find("leaf"), nullptr)
+        << "inactive objects are not found by name";
 }
 
 TEST_F(LifecycleTest, SiblingOrderAndReparentingKeepWorldPose) {

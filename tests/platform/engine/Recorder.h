@@ -23,10 +23,12 @@ public:
     void Start() override { Record("Start"); }
     void Update() override {
         ++updates;
-        if (recordUpdates) Record("Update");
+        if (recordUpdates)
+            Record("Update");
     }
     void LateUpdate() override {
-        if (recordUpdates) Record("LateUpdate");
+        if (recordUpdates)
+            Record("LateUpdate");
     }
     void OnDisable() override { Record("OnDisable"); }
     void OnDestroy() override { Record("OnDestroy"); }

@@ -100,16 +100,16 @@ TEST_P(RoutineTimingTest, WaitsInItsOwnClock) {
 
 // Frames are 1/60 s; game time advances by frame * scale. The wait ends on the first frame at
 // which its time has passed, and never in the frame that started it.
-INSTANTIATE_TEST_SUITE_P(
-    Clocks, RoutineTimingTest,
-    ::testing::Values(TimingCase{"game_1s", 1.0f, false, 1.0f, 60},
-                      TimingCase{"game_half_speed", 0.5f, false, 1.0f, 120},
-                      TimingCase{"game_paused", 0.0f, false, 1.0f, -1},
-                      TimingCase{"real_paused", 0.0f, true, 1.0f, 60},
-                      TimingCase{"real_half_speed", 0.5f, true, 0.5f, 30},
-                      TimingCase{"zero_waits_a_frame", 1.0f, false, 0.0f, 1},
-                      TimingCase{"zero_paused_still_waits", 0.0f, false, 0.0f, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clocks, RoutineTimingTest,
+                         ::testing::Values(TimingCase{"game_1s", 1.0f, false, 1.0f, 60},
+                                           TimingCase{"game_half_speed", 0.5f, false, 1.0f, 120},
+                                           TimingCase{"game_paused", 0.0f, false, 1.0f, -1},
+                                           TimingCase{"real_paused", 0.0f, true, 1.0f, 60},
+                                           TimingCase{"real_half_speed", 0.5f, true, 0.5f, 30},
+                                           TimingCase{"zero_waits_a_frame", 1.0f, false, 0.0f, 1},
+                                           TimingCase{"zero_paused_still_waits", 0.0f, false, 0.0f,
+                                                      1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndInsideTheCaller) {
     std::vector<std::string> log;
@@ -130,7 +130,8 @@ TEST_F(RoutineTest, ExceptionReachesTheAwaitingRoutine) {
 TEST_F(RoutineTest, UncaughtExceptionEndsTheRoutineWithAnError) {
     std::vector<std::string> errors;
     int id = engine::Console::AddListener([&](engine::ConsoleLevel level, std::string_view text) {
-        if (level == engine::ConsoleLevel::Error) errors.emplace_back(text);
+        if (level == engine::ConsoleLevel::Error)
+            errors.emplace_back(text);
     });
     engine::Console::SetEcho(false);
     auto handle = host->StartRoutine(Throwing());
@@ -229,8 +230,10 @@ TEST_F(RoutineTest, DelayedCallsWaitInGameOrRealTime) {
     int game = 0, real = 0;
     engine::Time::SetTimeScale(0);
     host->CallLater(0.1f, [&] { ++game; });
-    host->CallLater(0.1f, [&] { ++real; }, engine::TimeKind::Real);
-    auto cancelled = host->CallLater(0.1f, [&] { ++real; }, engine::TimeKind::Real);
+    host->CallLater(
+        0.1f, [&] { ++real; }, engine::TimeKind::Real);
+    auto cancelled = host->CallLater(
+        0.1f, [&] { ++real; }, engine::TimeKind::Real);
     host->StopRoutine(cancelled);
     RunFor(0.5);
     EXPECT_EQ(game, 0);

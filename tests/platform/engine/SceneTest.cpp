@@ -53,9 +53,11 @@ protected:
     // Runs `action` and returns the errors it logged.
     std::vector<std::string> Errors(const std::function<void()>& action) {
         std::vector<std::string> errors;
-        int id = engine::Console::AddListener([&](engine::ConsoleLevel level, std::string_view text) {
-            if (level == engine::ConsoleLevel::Error) errors.emplace_back(text);
-        });
+        int id =
+            engine::Console::AddListener([&](engine::ConsoleLevel level, std::string_view text) {
+                if (level == engine::ConsoleLevel::Error)
+                    errors.emplace_back(text);
+            });
         engine::Console::SetEcho(false);
         action();
         engine::Console::SetEcho(true);
@@ -71,8 +73,10 @@ class Requester : public engine::Behaviour {
 public:
     void Update() override {
         if (!operation) {
-            operation = engine::SceneManager::LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
-            operation->OnCompleted([this](engine::AsyncOperation& op) { completed = op.succeeded(); });
+            operation =
+                engine::SceneManager::LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
+            operation->OnCompleted(
+                [this](engine::AsyncOperation& op) { completed = op.succeeded(); });
         }
         seen.push_back(engine::GameObject::Find("Ramp") != nullptr);
     }
@@ -211,19 +215,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScene{"malformed", R"({"objects": [ {"name": "Good"} )", "malformed JSON"},
         BadScene{"no_objects", R"({"roots": []})", "\"objects\""},
-        BadScene{"unknown_component",
-                 R"({"objects": [{"name": "Good"}, {"name": "Car", "components": [{"type": "Warp"}]}]})",
-                 "object 'Car': component 'Warp': unknown component type"},
+        BadScene{
+            "unknown_component",
+            R"({"objects": [{"name": "Good"}, {"name": "Car", "components": [{"type": "Warp"}]}]})",
+            "object 'Car': component 'Warp': unknown component type"},
         BadScene{"bad_field_type",
                  R"({"objects": [{"name": "Good"}, {"name": "A", "children": [{"name": "B",
                      "components": [{"type": "Recorder", "speed": "fast"}]}]}]})",
                  "object 'A/B': component 'Recorder': field 'speed': expected a number"},
-        BadScene{"unknown_field",
-                 R"({"objects": [{"name": "Good", "components": [{"type": "Recorder", "sped": 1}]}]})",
-                 "field 'sped': unknown field"},
-        BadScene{"dangling_reference",
-                 R"({"objects": [{"name": "Good", "components": [{"type": "Recorder", "target": "Nope"}]}]})",
-                 "field 'target': no object at the path 'Nope'"},
+        BadScene{
+            "unknown_field",
+            R"({"objects": [{"name": "Good", "components": [{"type": "Recorder", "sped": 1}]}]})",
+            "field 'sped': unknown field"},
+        BadScene{
+            "dangling_reference",
+            R"({"objects": [{"name": "Good", "components": [{"type": "Recorder", "target": "Nope"}]}]})",
+            "field 'target': no object at the path 'Nope'"},
         BadScene{"unknown_tag", R"({"objects": [{"name": "Good", "tag": "Nonsense"}]})",
                  "unknown tag 'Nonsense'"},
         BadScene{"bad_vector", R"({"objects": [{"name": "Good", "position": [1, 2]}]})",
@@ -241,7 +248,8 @@ TEST_F(SceneTest, MissingSceneFailsWithItsPath) {
 TEST_F(SceneTest, ResourcePathsCannotLeaveTheAssetsFolder) {
     std::ofstream(assets.parent_path() / "outside.json") << "{}";
     EXPECT_FALSE(engine::Resources::LoadText("../outside").has_value());
-    EXPECT_FALSE(engine::Resources::LoadText((assets.parent_path() / "outside").string()).has_value());
+    EXPECT_FALSE(
+        engine::Resources::LoadText((assets.parent_path() / "outside").string()).has_value());
     std::filesystem::remove(assets.parent_path() / "outside.json");
 }
 
