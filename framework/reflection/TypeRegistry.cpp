@@ -19,11 +19,14 @@ bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of ", Culture=word" or ", PublicKeyToken=word" at `at`, else 0.
 std::size_t MatchKeyPart(std::string_view text, std::size_t at) {
-    for (std::string_view key : {std::string_view(", Culture="), std::string_view(", PublicKeyToken=")}) {
+    for (std::string_view key :
+         {std::string_view(", Culture="), std::string_view(", PublicKeyToken=")}) {
         if (text.substr(at).starts_with(key)) {
             std::size_t end = at + key.size();
             while (end < text.size() && IsWordChar(text[end])) {

@@ -124,8 +124,8 @@ public:
         }
         if (!type->CanCreate()) {
             return Exceptions::ThrowOr(
-                InvalidOperationException("Cannot create an instance of type '" +
-                                          type->FullName() + "'."),
+                InvalidOperationException("Cannot create an instance of type '" + type->FullName() +
+                                          "'."),
                 std::unique_ptr<Base>());
         }
         void* object = type->create_();
@@ -145,8 +145,9 @@ private:
             throw InvalidOperationException("Base of '" + type.FullName() +
                                             "' is not registered yet.");
         }
-        type.bases_.push_back(
-            {base, [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); }});
+        type.bases_.push_back({base, [](void* object) -> void* {
+                                   return static_cast<Base*>(static_cast<T*>(object));
+                               }});
     }
 
     TypeInfo& Add(std::string fullName, std::type_index cppType);

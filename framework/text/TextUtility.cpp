@@ -64,7 +64,9 @@ std::string ToUtf8(const icu::UnicodeString& text) {
     return out;
 }
 
-bool IsWhiteSpace(UChar32 c) { return u_isUWhiteSpace(c) != 0; }
+bool IsWhiteSpace(UChar32 c) {
+    return u_isUWhiteSpace(c) != 0;
+}
 
 icu::UnicodeString Trim(const icu::UnicodeString& text) {
     int32_t start = 0;
@@ -154,9 +156,8 @@ std::string TextUtility::GetNonWrappedVisualStringFromBdiString(std::string_view
 }
 
 bool TextUtility::IsRightToLeft(char32_t codePoint) {
-    auto range = std::lower_bound(
-        kRightToLeft.begin(), kRightToLeft.end(), codePoint,
-        [](const Range& r, char32_t c) { return r.last < c; });
+    auto range = std::lower_bound(kRightToLeft.begin(), kRightToLeft.end(), codePoint,
+                                  [](const Range& r, char32_t c) { return r.last < c; });
     return range != kRightToLeft.end() && codePoint >= range->first;
 }
 
