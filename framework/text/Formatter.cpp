@@ -145,14 +145,14 @@ Decimal ToDecimal(double value, int precision, bool isFloat) {
     return decimal;
 }
 
-// General notation: fixed while the exponent is in [-5, limit), else d.dddE+XX.
+// General notation: fixed while the exponent is in [-4, limit), else d.dddE+XX.
 void AppendGeneral(std::string& out, const Decimal& decimal, int limit, char letter) {
     if (decimal.negative) {
         out.push_back('-');
     }
     const std::string& d = decimal.digits;
     int exponent = decimal.exponent;
-    if (exponent >= -5 && exponent < limit) {
+    if (exponent >= -4 && exponent < limit) {
         if (exponent < 0) {
             out.append("0.");
             out.append(static_cast<std::size_t>(-exponent - 1), '0');
