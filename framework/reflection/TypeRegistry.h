@@ -54,12 +54,13 @@ public:
     template <class T, class... Bases>
     TypeBuilder Register(std::string fullName) {
         static_assert((std::is_base_of_v<Bases, T> && ...), "each base must be a base of T");
+        std::vector<TypeInfo::BaseLink> bases{BaseLinkOf<T, Bases>(fullName)...};
         TypeInfo& type = Add(std::move(fullName), typeid(T));
+        type.bases_ = std::move(bases);
         type.abstract_ = std::is_abstract_v<T>;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             type.create_ = []() -> void* { return new T(); };
         }
-        (AddBase<T, Bases>(type), ...);
         return TypeBuilder(*this, type);
     }
 
@@ -139,15 +140,14 @@ private:
     friend class TypeBuilder;
 
     template <class T, class Base>
-    void AddBase(TypeInfo& type) {
+    TypeInfo::BaseLink BaseLinkOf(const std::string& fullName) const {
         const TypeInfo* base = TypeOf<Base>();
         if (base == nullptr) {
-            throw InvalidOperationException("Base of '" + type.FullName() +
-                                            "' is not registered yet.");
+            throw InvalidOperationException("Base of '" + fullName + "' is not registered yet.");
         }
-        type.bases_.push_back({base, [](void* object) -> void* {
-                                   return static_cast<Base*>(static_cast<T*>(object));
-                               }});
+        return TypeInfo::BaseLink{base, [](void* object) -> void* {
+                                      return static_cast<Base*>(static_cast<T*>(object));
+                                  }};
     }
 
     TypeInfo& Add(std::string fullName, std::type_index cppType);
