@@ -67,8 +67,8 @@ void ParticleSystem::Simulate(float seconds) {
     }
     if (emitting_) {
         float emitFor = seconds;
-        if (!loop) {
-            emitFor = std::max(std::min(time_ + seconds, duration) - time_, 0.0f);
+        if (!loop && time_ + seconds > duration) {
+            emitFor = std::max(duration - time_, 0.0f);
         }
         time_ += seconds;
         if (emissionEnabled && rateOverTime > 0) {
