@@ -31,10 +31,18 @@ void Pulse(device::ImpactStrength strength, bool force) {
 
 }  // namespace
 
-void Vibration::PlayLightVibe(bool force) { Pulse(device::ImpactStrength::Light, force); }
-void Vibration::PlayMediumVibe(bool force) { Pulse(device::ImpactStrength::Medium, force); }
-void Vibration::PlayHeavyVibe() { Pulse(device::ImpactStrength::Heavy, false); }
-bool Vibration::HaveHapticVibration() { return device::Haptics::IsSupported(); }
+void Vibration::PlayLightVibe(bool force) {
+    Pulse(device::ImpactStrength::Light, force);
+}
+void Vibration::PlayMediumVibe(bool force) {
+    Pulse(device::ImpactStrength::Medium, force);
+}
+void Vibration::PlayHeavyVibe() {
+    Pulse(device::ImpactStrength::Heavy, false);
+}
+bool Vibration::HaveHapticVibration() {
+    return device::Haptics::IsSupported();
+}
 
 double Vibration::allowNextSlightVibeTime() {
     return engine::EngineLocal<VibrationState>::Get().allowNext;

@@ -12,16 +12,21 @@ constexpr const char* kSwitchKey = "vibrationEnabled";
 
 struct SwitchState {
     static constexpr engine::FramePhase kFramePhase = engine::FramePhase::Input;
-    explicit SwitchState(engine::Engine&) : enabled(engine::Settings().GetInt(kSwitchKey, 1) == 1) {}
+    explicit SwitchState(engine::Engine&)
+        : enabled(engine::Settings().GetInt(kSwitchKey, 1) == 1) {}
     void OnFrame() {}
     bool enabled;
 };
 
-bool& Switch() { return engine::EngineLocal<SwitchState>::Get().enabled; }
+bool& Switch() {
+    return engine::EngineLocal<SwitchState>::Get().enabled;
+}
 
 }  // namespace
 
-bool VibrationController::IsVibrationEnabled() { return Switch(); }
+bool VibrationController::IsVibrationEnabled() {
+    return Switch();
+}
 
 void VibrationController::Start() {
     Switch() = engine::Settings().GetInt(kSwitchKey, 1) == 1;

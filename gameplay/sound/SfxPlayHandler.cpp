@@ -9,8 +9,7 @@ namespace game {
 namespace {
 
 float Progress(double end, float duration) {
-    return engine::Mathf::Clamp01(
-        1.0f - static_cast<float>(end - engine::Time::time()) / duration);
+    return engine::Mathf::Clamp01(1.0f - static_cast<float>(end - engine::Time::time()) / duration);
 }
 
 }  // namespace
@@ -28,10 +27,9 @@ void SfxPlayHandler::InvokePlaySfx() {
     }
     waitForPlay_ = false;
     waitForStop_ = false;
-    playedSfx_ = clips.size() == 1
-                     ? clips.front()
-                     : clips[static_cast<std::size_t>(
-                           engine::Random::Range(0, static_cast<int>(clips.size())))];
+    playedSfx_ = clips.size() == 1 ? clips.front()
+                                   : clips[static_cast<std::size_t>(
+                                         engine::Random::Range(0, static_cast<int>(clips.size())))];
     waitForStop_ = playDuration > 0;
     playTime_ = engine::Time::time();
     if (delay > 0 && useTimeForDelay) {

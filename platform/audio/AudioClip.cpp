@@ -17,7 +17,8 @@ constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
 std::uint32_t Read32(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+           static_cast<std::uint32_t>(b[at + 2]) << 16 |
+           static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
 std::uint16_t Read16(std::span<const std::uint8_t> b, std::size_t at) {
@@ -64,7 +65,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name,
             blockAlign = Read16(bytes, body + 12);
             clip->bitsPerSample_ = Read16(bytes, body + 14);
             const int bits = clip->bitsPerSample_;
-            const bool pcm = format == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+            const bool pcm =
+                format == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
             const bool real = format == kFormatFloat && bits == 32;
             if (!pcm && !real) {
                 error = "unsupported sample format " + std::to_string(format) + " with " +
@@ -84,7 +86,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name,
                 error = "data chunk before the format chunk";
                 return nullptr;
             }
-            clip->samples_ = static_cast<std::int64_t>(size / static_cast<std::uint32_t>(blockAlign));
+            clip->samples_ =
+                static_cast<std::int64_t>(size / static_cast<std::uint32_t>(blockAlign));
             clip->data_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(body),
                                bytes.begin() + static_cast<std::ptrdiff_t>(body + size));
             return clip;
@@ -117,8 +120,8 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
     if (auto cached = system.FindClip(name)) {
         return cached;
     }
-    const auto file = engine::Engine::Current().resources().assetsDir() / "sounds" /
-                      (std::string(name) + ".wav");
+    const auto file =
+        engine::Engine::Current().resources().assetsDir() / "sounds" / (std::string(name) + ".wav");
     std::string error;
     auto clip = LoadWav(file, error);
     if (clip == nullptr) {

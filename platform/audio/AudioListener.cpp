@@ -5,11 +5,17 @@
 
 namespace audio {
 
-float AudioListener::volume() { return AudioSystem::Current().listenerVolume; }
+float AudioListener::volume() {
+    return AudioSystem::Current().listenerVolume;
+}
 void AudioListener::SetVolume(float volume) {
     AudioSystem::Current().listenerVolume = engine::Mathf::Clamp01(volume);
 }
-bool AudioListener::pause() { return AudioSystem::Current().paused; }
-void AudioListener::SetPause(bool paused) { AudioSystem::Current().paused = paused; }
+bool AudioListener::pause() {
+    return AudioSystem::Current().paused;
+}
+void AudioListener::SetPause(bool paused) {
+    AudioSystem::Current().paused = paused;
+}
 
 }  // namespace audio

@@ -10,7 +10,9 @@
 
 namespace audio {
 
-AudioSource::AudioSource() { AudioSystem::Current().Add(*this); }
+AudioSource::AudioSource() {
+    AudioSystem::Current().Add(*this);
+}
 
 AudioSource::~AudioSource() {
     if (AudioSystem* system = engine::EngineLocal<AudioSystem>::TryGet()) {
@@ -18,11 +20,17 @@ AudioSource::~AudioSource() {
     }
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = engine::Mathf::Clamp01(volume); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = engine::Mathf::Clamp01(volume);
+}
 
-void AudioSource::SetPitch(float pitch) { pitch_ = engine::Mathf::Clamp(pitch, -3.0f, 3.0f); }
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = engine::Mathf::Clamp(pitch, -3.0f, 3.0f);
+}
 
-void AudioSource::Play() { PlayDelayed(0); }
+void AudioSource::Play() {
+    PlayDelayed(0);
+}
 
 void AudioSource::PlayDelayed(float delay) {
     if (clip == nullptr) {
@@ -59,7 +67,9 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Start(double at, float position) {
     state_ = State::Playing;

@@ -15,7 +15,9 @@ AudioSystem::AudioSystem(engine::Engine& engine) : engine_(engine) {
     backEnd_ = std::move(recording);
 }
 
-AudioSystem& AudioSystem::Current() { return engine::EngineLocal<AudioSystem>::Get(); }
+AudioSystem& AudioSystem::Current() {
+    return engine::EngineLocal<AudioSystem>::Get();
+}
 
 void AudioSystem::SetBackEnd(std::unique_ptr<IAudioBackEnd> backEnd) {
     recording_ = dynamic_cast<RecordingAudioBackEnd*>(backEnd.get());
@@ -35,11 +37,17 @@ void AudioSystem::CacheClip(std::shared_ptr<const AudioClip> clip) {
     clips_.push_back(std::move(clip));
 }
 
-void AudioSystem::Add(AudioSource& source) { sources_.push_back(&source); }
+void AudioSystem::Add(AudioSource& source) {
+    sources_.push_back(&source);
+}
 
-void AudioSystem::Remove(AudioSource& source) { std::erase(sources_, &source); }
+void AudioSystem::Remove(AudioSource& source) {
+    std::erase(sources_, &source);
+}
 
-double AudioSystem::now() const { return engine_.time().unscaledTime; }
+double AudioSystem::now() const {
+    return engine_.time().unscaledTime;
+}
 
 void AudioSystem::OnFrame() {
     if (paused) {

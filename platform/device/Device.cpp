@@ -13,6 +13,8 @@ Device::Device(engine::Engine& engine)
       apps_(std::make_unique<LinuxApps>()),
       haptics_(std::make_unique<LinuxHaptics>()) {}
 
-Device& Device::Current() { return engine::EngineLocal<Device>::Get(); }
+Device& Device::Current() {
+    return engine::EngineLocal<Device>::Get();
+}
 
 }  // namespace device

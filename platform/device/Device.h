@@ -54,18 +54,32 @@ template <class T>
 T& StandIn();
 
 template <>
-inline LinuxSystemInfo& StandIn() { return dynamic_cast<LinuxSystemInfo&>(Device::Current().systemInfo()); }
+inline LinuxSystemInfo& StandIn() {
+    return dynamic_cast<LinuxSystemInfo&>(Device::Current().systemInfo());
+}
 template <>
-inline LinuxLocale& StandIn() { return dynamic_cast<LinuxLocale&>(Device::Current().locale()); }
+inline LinuxLocale& StandIn() {
+    return dynamic_cast<LinuxLocale&>(Device::Current().locale());
+}
 template <>
-inline LinuxNetwork& StandIn() { return dynamic_cast<LinuxNetwork&>(Device::Current().network()); }
+inline LinuxNetwork& StandIn() {
+    return dynamic_cast<LinuxNetwork&>(Device::Current().network());
+}
 template <>
-inline LinuxScreen& StandIn() { return dynamic_cast<LinuxScreen&>(Device::Current().screen()); }
+inline LinuxScreen& StandIn() {
+    return dynamic_cast<LinuxScreen&>(Device::Current().screen());
+}
 template <>
-inline LinuxLinks& StandIn() { return dynamic_cast<LinuxLinks&>(Device::Current().links()); }
+inline LinuxLinks& StandIn() {
+    return dynamic_cast<LinuxLinks&>(Device::Current().links());
+}
 template <>
-inline LinuxApps& StandIn() { return dynamic_cast<LinuxApps&>(Device::Current().apps()); }
+inline LinuxApps& StandIn() {
+    return dynamic_cast<LinuxApps&>(Device::Current().apps());
+}
 template <>
-inline LinuxHaptics& StandIn() { return dynamic_cast<LinuxHaptics&>(Device::Current().haptics()); }
+inline LinuxHaptics& StandIn() {
+    return dynamic_cast<LinuxHaptics&>(Device::Current().haptics());
+}
 
 }  // namespace device

@@ -9,7 +9,11 @@ void LinuxHaptics::Impact(ImpactStrength strength) {
     pulses.push_back(Pulse{strength, engine::Time::time()});
 }
 
-bool Haptics::IsSupported() { return Device::Current().haptics().IsSupported(); }
-void Haptics::Impact(ImpactStrength strength) { Device::Current().haptics().Impact(strength); }
+bool Haptics::IsSupported() {
+    return Device::Current().haptics().IsSupported();
+}
+void Haptics::Impact(ImpactStrength strength) {
+    Device::Current().haptics().Impact(strength);
+}
 
 }  // namespace device

@@ -63,12 +63,16 @@ void LinuxLinks::OpenURL(std::string_view url) {
     }
 }
 
-void Links::OpenURL(std::string_view url) { Device::Current().links().OpenURL(url); }
+void Links::OpenURL(std::string_view url) {
+    Device::Current().links().OpenURL(url);
+}
 
 void Links::OpenStorePage(std::string_view package) {
     OpenURL("market://details?id=" + std::string(package));
 }
 
-void Links::OpenWifiSettings() { Device::Current().links().OpenWifiSettings(); }
+void Links::OpenWifiSettings() {
+    Device::Current().links().OpenWifiSettings();
+}
 
 }  // namespace device

@@ -51,8 +51,14 @@ std::string LinuxLocale::cultureName() {
     return region_.empty() ? language_ : language_ + "-" + region_;
 }
 
-std::string Locale::systemLanguage() { return Device::Current().locale().language(); }
-std::string Locale::region() { return Device::Current().locale().region(); }
-std::string Locale::cultureName() { return Device::Current().locale().cultureName(); }
+std::string Locale::systemLanguage() {
+    return Device::Current().locale().language();
+}
+std::string Locale::region() {
+    return Device::Current().locale().region();
+}
+std::string Locale::cultureName() {
+    return Device::Current().locale().cultureName();
+}
 
 }  // namespace device

@@ -5,10 +5,18 @@
 
 namespace device {
 
-int Screen::width() { return Device::Current().screen().width(); }
-int Screen::height() { return Device::Current().screen().height(); }
-float Screen::dpi() { return Device::Current().screen().dpi(); }
-int Screen::sleepTimeout() { return engine::Application::sleepTimeout(); }
+int Screen::width() {
+    return Device::Current().screen().width();
+}
+int Screen::height() {
+    return Device::Current().screen().height();
+}
+float Screen::dpi() {
+    return Device::Current().screen().dpi();
+}
+int Screen::sleepTimeout() {
+    return engine::Application::sleepTimeout();
+}
 
 void Screen::SetSleepTimeout(int timeout) {
     engine::Application::SetSleepTimeout(timeout);

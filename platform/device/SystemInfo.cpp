@@ -51,7 +51,11 @@ int LinuxSystemInfo::systemMemorySize() {
     return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
 }
 
-std::string SystemInfo::operatingSystem() { return Device::Current().systemInfo().operatingSystem(); }
-int SystemInfo::systemMemorySize() { return Device::Current().systemInfo().systemMemorySize(); }
+std::string SystemInfo::operatingSystem() {
+    return Device::Current().systemInfo().operatingSystem();
+}
+int SystemInfo::systemMemorySize() {
+    return Device::Current().systemInfo().systemMemorySize();
+}
 
 }  // namespace device

@@ -73,9 +73,13 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
                                screen.y / static_cast<float>(pixelHeight()), 0});
 }
 
-void Camera::Render() { RenderWorld::Current().Draw(*this); }
+void Camera::Render() {
+    RenderWorld::Current().Draw(*this);
+}
 
-void Camera::OnEnable() { RenderWorld::Current().cameras.push_back(this); }
+void Camera::OnEnable() {
+    RenderWorld::Current().cameras.push_back(this);
+}
 
 void Camera::OnDisable() {
     if (RenderWorld* world = engine::EngineLocal<RenderWorld>::TryGet()) {

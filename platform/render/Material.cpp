@@ -30,8 +30,12 @@ void Material::SetColor(std::string_view property, engine::Color value) {
     Put(colors_, property, value);
 }
 
-float Material::GetFloat(std::string_view property) const { return Lookup(floats_, property, 0.0f); }
-void Material::SetFloat(std::string_view property, float value) { Put(floats_, property, value); }
+float Material::GetFloat(std::string_view property) const {
+    return Lookup(floats_, property, 0.0f);
+}
+void Material::SetFloat(std::string_view property, float value) {
+    Put(floats_, property, value);
+}
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
     return Lookup(textures_, property, nullptr);

@@ -34,7 +34,9 @@ public:
 
     // "_MainTex".
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
-    void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+    void SetMainTexture(std::shared_ptr<Texture> texture) {
+        SetTexture("_MainTex", std::move(texture));
+    }
     engine::Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
     void SetMainTextureOffset(engine::Vector2 offset) { SetTextureOffset("_MainTex", offset); }
     std::shared_ptr<Texture> GetTexture(std::string_view property) const;

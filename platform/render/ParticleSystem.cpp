@@ -55,7 +55,9 @@ void ParticleSystem::Awake() {
     }
 }
 
-void ParticleSystem::Update() { Simulate(engine::Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(engine::Time::deltaTime());
+}
 
 void ParticleSystem::Simulate(float seconds) {
     for (float& age : ages_) {

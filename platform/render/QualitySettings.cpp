@@ -11,7 +11,9 @@ const std::vector<std::string>& QualitySettings::names() {
     return levels;
 }
 
-int QualitySettings::GetQualityLevel() { return RenderWorld::Current().qualityLevel; }
+int QualitySettings::GetQualityLevel() {
+    return RenderWorld::Current().qualityLevel;
+}
 
 void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
     RenderWorld& world = RenderWorld::Current();

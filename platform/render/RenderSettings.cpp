@@ -4,6 +4,8 @@
 
 namespace render {
 
-RenderSettingsState& RenderSettings::Current() { return RenderWorld::Current().settings; }
+RenderSettingsState& RenderSettings::Current() {
+    return RenderWorld::Current().settings;
+}
 
 }  // namespace render

@@ -14,7 +14,7 @@ RenderTexture::RenderTexture(int width, int height, int depth, int antiAliasing)
       antiAliasing_(std::max(antiAliasing, 1)) {}
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
-                                                            int antiAliasing) {
+                                                           int antiAliasing) {
     auto& pool = RenderWorld::Current().temporaryPool;
     for (auto it = pool.begin(); it != pool.end(); ++it) {
         const auto& free = *it;

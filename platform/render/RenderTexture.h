@@ -22,7 +22,7 @@ public:
     // A short-lived image from the frame's pool, reused by size, depth and anti-aliasing once
     // released. Every one taken must be given back with ReleaseTemporary.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0,
-                                                        int antiAliasing = 1);
+                                                       int antiAliasing = 1);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
 
 private:

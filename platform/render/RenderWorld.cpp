@@ -11,9 +11,9 @@
 namespace render {
 
 RenderWorld::RenderWorld(engine::Engine& engine) : engine_(engine) {
-    for (const char* name : {"Standard", "Unlit/Color", "Unlit/Texture", "Skybox/Procedural",
-                             "Particles/Standard Unlit", "UI/Default",
-                             "Custom/Postprocessing/Gauss 5x5 Optimized"}) {
+    for (const char* name :
+         {"Standard", "Unlit/Color", "Unlit/Texture", "Skybox/Procedural",
+          "Particles/Standard Unlit", "UI/Default", "Custom/Postprocessing/Gauss 5x5 Optimized"}) {
         shaders.push_back(std::make_shared<Shader>(name));
     }
     auto null = std::make_unique<NullRenderBackEnd>();
@@ -21,7 +21,9 @@ RenderWorld::RenderWorld(engine::Engine& engine) : engine_(engine) {
     backEnd_ = std::move(null);
 }
 
-RenderWorld& RenderWorld::Current() { return engine::EngineLocal<RenderWorld>::Get(); }
+RenderWorld& RenderWorld::Current() {
+    return engine::EngineLocal<RenderWorld>::Get();
+}
 
 void RenderWorld::SetBackEnd(std::unique_ptr<IRenderBackEnd> backEnd) {
     null_ = dynamic_cast<NullRenderBackEnd*>(backEnd.get());
@@ -40,7 +42,8 @@ void RenderWorld::Draw(Camera& camera) {
     frame.settings = settings;
     frame.qualityLevel = qualityLevel;
     for (Renderer* renderer : engine::FindObjects<Renderer>()) {
-        if (renderer->isVisible() && (camera.cullingMask & (1 << renderer->gameObject().layer())) != 0) {
+        if (renderer->isVisible() &&
+            (camera.cullingMask & (1 << renderer->gameObject().layer())) != 0) {
             frame.renderers++;
         }
     }

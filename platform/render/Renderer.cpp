@@ -25,6 +25,8 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
     instanced_ = true;
 }
 
-bool Renderer::isVisible() const { return enabled && gameObject().activeInHierarchy(); }
+bool Renderer::isVisible() const {
+    return enabled && gameObject().activeInHierarchy();
+}
 
 }  // namespace render

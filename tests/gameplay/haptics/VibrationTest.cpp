@@ -8,7 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
-#include "tests/gameplay/sound/SfxTestScene.h"
+#include "tests/gameplay/sound/SfxFixture.h"
 
 namespace game {
 namespace {
@@ -41,8 +41,8 @@ TEST_F(VibrationTest, OnePulsePer150MsUnlessForced) {
         std::size_t pulses;
     };
     const Case cases[] = {
-        {0.149, false, 1}, {0.151, false, 2}, {0.149, true, 2}, {0.151, true, 2},
-        {0.1, false, 1},   {0.2, false, 2},
+        {0.149, false, 1}, {0.151, false, 2}, {0.149, true, 2},
+        {0.151, true, 2},  {0.1, false, 1},   {0.2, false, 2},
     };
     for (const Case& c : cases) {
         Pulses().clear();

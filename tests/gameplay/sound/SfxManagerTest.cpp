@@ -6,7 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/SettingsStore.h"
-#include "tests/gameplay/sound/SfxTestScene.h"
+#include "tests/gameplay/sound/SfxFixture.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
-#include "tests/gameplay/sound/SfxTestScene.h"
+#include "tests/gameplay/sound/SfxFixture.h"
 
 namespace game {
 namespace {

@@ -18,13 +18,18 @@ namespace {
 using ::testing::HasSubstr;
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
+    }
+}
 
 struct WavShape {
     std::uint16_t format = 1;
@@ -43,8 +48,9 @@ std::vector<std::uint8_t> MakeWav(const WavShape& shape) {
     Put16(fmt, shape.format);
     Put16(fmt, shape.channels);
     Put32(fmt, shape.rate);
-    const std::uint16_t align = shape.blockAlign >= 0 ? static_cast<std::uint16_t>(shape.blockAlign)
-                                                      : static_cast<std::uint16_t>(shape.channels * shape.bits / 8);
+    const std::uint16_t align = shape.blockAlign >= 0
+                                    ? static_cast<std::uint16_t>(shape.blockAlign)
+                                    : static_cast<std::uint16_t>(shape.channels * shape.bits / 8);
     Put32(fmt, shape.rate * align);
     Put16(fmt, align);
     Put16(fmt, shape.bits);
@@ -63,13 +69,17 @@ std::vector<std::uint8_t> MakeWav(const WavShape& shape) {
         // An odd-sized chunk the reader must skip, padding byte included.
         PutTag(body, "LIST");
         Put32(body, 3);
-        body.insert(body.end(), {'a', 'b', 'c', 0});
+        for (std::uint8_t byte : {'a', 'b', 'c', '\0'}) {
+            body.push_back(byte);
+        }
     }
     if (shape.fmtFirst) {
         addFmt();
-        if (shape.withData) addData();
+        if (shape.withData)
+            addData();
     } else {
-        if (shape.withData) addData();
+        if (shape.withData)
+            addData();
         addFmt();
     }
     std::vector<std::uint8_t> file;
@@ -160,7 +170,8 @@ TEST_F(AudioClipAssets, MissingOrBrokenClipIsALoggedError) {
     std::vector<std::string> errors;
     engine::Console::SetEcho(false);
     int id = engine::Console::AddListener([&](engine::ConsoleLevel level, std::string_view text) {
-        if (level == engine::ConsoleLevel::Error) errors.emplace_back(text);
+        if (level == engine::ConsoleLevel::Error)
+            errors.emplace_back(text);
     });
     EXPECT_EQ(AudioClip::Load("noSuchClip"), nullptr);
     engine::Console::RemoveListener(id);

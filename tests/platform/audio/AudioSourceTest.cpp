@@ -28,7 +28,8 @@ protected:
 
     std::vector<AudioEventKind> Kinds() {
         std::vector<AudioEventKind> kinds;
-        for (const auto& event : Recording().events()) kinds.push_back(event.kind);
+        for (const auto& event : Recording().events())
+            kinds.push_back(event.kind);
         return kinds;
     }
 

@@ -72,7 +72,8 @@ TEST_F(DeviceTest, ScriptedAnswersReachTheFacades) {
     Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     EXPECT_EQ(Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
     EXPECT_EQ(engine::Application::sleepTimeout(), engine::SleepTimeout::NeverSleep);
-    EXPECT_EQ(StandIn<LinuxScreen>().sleepTimeouts, std::vector<int>{engine::SleepTimeout::NeverSleep});
+    EXPECT_EQ(StandIn<LinuxScreen>().sleepTimeouts,
+              std::vector<int>{engine::SleepTimeout::NeverSleep});
 }
 
 TEST_F(DeviceTest, TheRealMachineIsDescribed) {

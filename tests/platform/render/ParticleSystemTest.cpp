@@ -4,8 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/render/RenderRegistration.h"
 #include "platform/engine/Time.h"
+#include "platform/render/RenderRegistration.h"
 #include "tests/support/EngineFixture.h"
 
 namespace render {
@@ -119,8 +119,9 @@ TEST_F(ParticleSystemTest, PlayStopAndClearReachChildren) {
 }
 
 TEST_F(ParticleSystemTest, PlayOnAwakeIsReadWhenTheObjectIsBuilt) {
-    engine::Template quiet("quiet", {{"name", "Quiet"},
-                                     {"components", {{{"type", "ParticleSystem"}, {"playOnAwake", false}}}}});
+    engine::Template quiet(
+        "quiet", {{"name", "Quiet"},
+                  {"components", {{{"type", "ParticleSystem"}, {"playOnAwake", false}}}}});
     auto* system = engine::Instantiate(quiet)->GetComponent<ParticleSystem>();
     ASSERT_NE(system, nullptr);
     EXPECT_FALSE(system->isPlaying());

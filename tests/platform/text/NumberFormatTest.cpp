@@ -56,9 +56,18 @@ TEST(NumberFormatParse, InvariantCultureOnly) {
         std::optional<double> expected;
     };
     const Case cases[] = {
-        {"42", 42.0},       {" -3.5 ", -3.5},   {"+7", 7.0},        {"1e3", 1000.0},
-        {".5", 0.5},        {"0.25", 0.25},     {"1,5", std::nullopt}, {"", std::nullopt},
-        {"abc", std::nullopt}, {"--1", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"42", 42.0},
+        {" -3.5 ", -3.5},
+        {"+7", 7.0},
+        {"1e3", 1000.0},
+        {".5", 0.5},
+        {"0.25", 0.25},
+        {"1,5", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"--1", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
         {"12abc", std::nullopt},
     };
     for (const Case& c : cases) {
