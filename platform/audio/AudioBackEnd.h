@@ -8,7 +8,8 @@ namespace audio {
 enum class AudioEventKind { Start, Stop, End };
 
 // One thing the output was told: a source started a clip, was stopped, or reached the clip's
-// end. `time` is the engine's real time (seconds since start) at which it happened.
+// end. `time` is the engine's real time (seconds since start) at which it happened; volume and
+// pitch are the source's at that moment (the listener's volume applies on top).
 struct AudioEvent {
     AudioEventKind kind = AudioEventKind::Start;
     std::string source;  // the source's object name

@@ -52,6 +52,16 @@ TEST_F(DeviceTest, LinksAreRecordedAndNothingIsLaunchedInBatchMode) {
     EXPECT_EQ(links.wifiSettingsOpened, 1);
 }
 
+TEST_F(DeviceTest, WithAWindowOnlyWebLinksWouldBeLaunched) {
+    LinuxLinks links(true);
+    engine::Console::SetEcho(false);
+    links.OpenURL("market://details?id=com.example.game");
+    links.OpenURL("twitter://user?user_id=1");
+    engine::Console::SetEcho(true);
+    EXPECT_EQ(links.openedUrls.size(), 2u);
+    EXPECT_TRUE(links.launchedUrls.empty());
+}
+
 TEST_F(DeviceTest, ScriptedAnswersReachTheFacades) {
     StandIn<LinuxSystemInfo>().scriptedOperatingSystem = "Android OS 9 / API-28 (PKQ1)";
     StandIn<LinuxSystemInfo>().scriptedMemorySize = 4096;
