@@ -82,7 +82,11 @@ public:
     bool TryGetType(std::string_view fullName, const TypeInfo*& type) const;
     template <class T>
     const TypeInfo* TypeOf() const {
-        auto found = byCppType_.find(typeid(T));
+        return TypeOf(typeid(T));
+    }
+    // The registered type of an object's dynamic type (`typeid(*object)`), or null.
+    const TypeInfo* TypeOf(std::type_index cppType) const {
+        auto found = byCppType_.find(cppType);
         return found == byCppType_.end() ? nullptr : found->second;
     }
     const std::vector<const TypeInfo*>& GetAllTypes() const { return ordered_; }
