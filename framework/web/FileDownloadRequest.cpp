@@ -1,0 +1,202 @@
+#include "framework/web/FileDownloadRequest.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "framework/logging/Log.h"
+#include "framework/threading/ThreadUtility.h"
+#include "framework/web/FileDownloaderStatusCode.h"
+
+namespace framework {
+
+namespace {
+
+int Code(FileDownloaderStatusCode code) {
+    return static_cast<int>(code);
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            int high = HexValue(text[i + 1]);
+            int low = HexValue(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> FileDownloadRequest::FileNameFromUrl(std::string_view url) {
+    std::size_t end = url.find_first_of("?#");
+    std::string_view path = url.substr(0, end);
+    std::size_t scheme = path.find("://");
+    if (scheme != std::string_view::npos) {
+        std::size_t pathStart = path.find('/', scheme + 3);
+        path = pathStart == std::string_view::npos ? std::string_view() : path.substr(pathStart);
+    }
+    std::string segment(path.substr(path.rfind('/') + 1));
+    // Decoding may reveal separators ("..%2F..%2Fx"); only what follows the last one counts.
+    std::string decoded = PercentDecode(segment);
+    std::size_t separator = decoded.find_last_of("/\\");
+    std::string name = separator == std::string::npos ? decoded : decoded.substr(separator + 1);
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            return std::nullopt;
+        }
+    }
+    if (name.empty() || name == "." || name == "..") {
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::shared_ptr<FileDownloadRequest> FileDownloadRequest::Create(
+    std::string url, std::filesystem::path destinationPath) {
+    std::shared_ptr<FileDownloadRequest> request(new FileDownloadRequest());
+    request->fileUrl_ = std::move(url);
+    request->destinationPath_ = std::move(destinationPath);
+    return request;
+}
+
+std::shared_ptr<FileDownloadRequest> FileDownloadRequest::CreateInFolder(
+    std::string url, const std::filesystem::path& folder) {
+    std::optional<std::string> name = FileNameFromUrl(url);
+    std::shared_ptr<FileDownloadRequest> request =
+        Create(std::move(url), folder / name.value_or(std::string()));
+    request->validDestination_ =
+        name.has_value() && request->destinationPath_.parent_path() == folder;
+    return request;
+}
+
+void FileDownloadRequest::Raise(std::function<void()> work) {
+    if (DispatchEventsInMainThread) {
+        ThreadUtility::ExecuteOnMainThread(
+            [self = shared_from_this(), work = std::move(work)] { work(); });
+    } else {
+        work();
+    }
+}
+
+void FileDownloadRequest::StartDownload() {
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    if (!validDestination_) {
+        FailRequest(FileDownloaderStatus::GetMessage(Code(FileDownloaderStatusCode::BadWebRequest)),
+                    Code(FileDownloaderStatusCode::BadWebRequest));
+        return;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(destinationPath_, error) && !OverwriteIfExists) {
+        FailRequest("Destination target file (" + destinationPath_.string() +
+                        ") exists. Set OverwriteIfExists to true, if you want to enable file "
+                        "overwrites.",
+                    Code(FileDownloaderStatusCode::FileAlreadyExist));
+        return;
+    }
+    std::filesystem::create_directories(destinationPath_.parent_path(), error);
+    if (error) {
+        if (error.value() == ENOSPC) {
+            Log::Error("Can't start download, because disk is full");
+            FailRequest("There is no space on the disk to download the file",
+                        Code(FileDownloaderStatusCode::NoSpaceOnDisk));
+        } else {
+            FailRequest("Unhandled IO exception during file download.\n" + error.message() + " ",
+                        Code(FileDownloaderStatusCode::FileSaveFailed));
+        }
+        return;
+    }
+
+    net::DownloadRequest download;
+    download.url = fileUrl_;
+    download.destination = destinationPath_;
+    download.idleTimeoutSeconds = request_.TimeoutSeconds();
+    std::weak_ptr<FileDownloadRequest> weak = weak_from_this();
+    download.progress = [weak](std::uint64_t received, std::uint64_t total) {
+        if (auto self = weak.lock()) {
+            self->OnProgress(received, total);
+        }
+    };
+    transfer_ = CoreWebClient::Transport().Download(
+        std::move(download),
+        [self = shared_from_this()](net::DownloadResult result) { self->OnFinished(result); });
+}
+
+void FileDownloadRequest::CancelDownload() {
+    if (transfer_ != 0) {
+        CoreWebClient::Transport().Cancel(transfer_);
+    }
+}
+
+void FileDownloadRequest::OnProgress(std::uint64_t received, std::uint64_t total) {
+    if (total == 0) {
+        return;
+    }
+    int percent = static_cast<int>(received * 100 / total);
+    // Reports come per received block; listeners only need each whole percent once.
+    if (percent == lastPercent_) {
+        return;
+    }
+    lastPercent_ = percent;
+    Raise([this, percent] {
+        DownloadProgress = static_cast<float>(percent) / 100.0f;
+        DownloadProgressChanged.Raise();
+        DownloadProgressChangedTo.Raise(DownloadProgress);
+    });
+}
+
+void FileDownloadRequest::OnFinished(const net::DownloadResult& result) {
+    Raise([this, result] {
+        request_.SetStatusCode(result.status);
+        if (result.cancelled) {
+            Fail("Request has been cancelled.", Code(FileDownloaderStatusCode::WebRequestCanceled));
+        } else if (result.timedOut) {
+            Fail(FileDownloaderStatus::GetMessage(Code(FileDownloaderStatusCode::Timeout)),
+                 Code(FileDownloaderStatusCode::Timeout));
+        } else if (!result.succeeded()) {
+            // A transfer that broke after a 2xx status analyses to 0, which Fail turns into 1.
+            Fail(result.error, FileDownloaderStatus::AnalyzeHttpStatusCode(result.status));
+        } else {
+            Completed = true;
+            StatusCode = Code(FileDownloaderStatusCode::Success);
+            Succeded.Raise();
+            Executed.Raise();
+        }
+    });
+}
+
+void FileDownloadRequest::FailRequest(std::string error, int statusCode) {
+    Raise([this, error = std::move(error), statusCode] { Fail(error, statusCode); });
+}
+
+void FileDownloadRequest::Fail(std::string error, int statusCode) {
+    Error = std::move(error);
+    StatusCode = statusCode == 0 ? Code(FileDownloaderStatusCode::UnknownError) : statusCode;
+    Completed = true;
+    Failed.Raise();
+    Executed.Raise();
+}
+
+}  // namespace framework

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/utility/Event.h"
+#include "framework/web/CoreWebClient.h"
+#include "platform/net/HttpTypes.h"
+
+namespace framework {
+
+// Downloads one URL to a file on the framework's transfer thread. The data lands in a
+// temporary file beside the destination, renamed only when the download succeeds, so a failed,
+// cancelled or timed-out download leaves nothing behind. No data for the client's Timeout fails
+// with FileDownloaderStatusCode::Timeout. Events run on the main thread unless
+// DispatchEventsInMainThread is switched off. Requests live in shared pointers so that a
+// download in flight keeps itself alive.
+class FileDownloadRequest : public std::enable_shared_from_this<FileDownloadRequest> {
+public:
+    static inline bool DispatchEventsToMainThreadByDefault = true;
+
+    static std::shared_ptr<FileDownloadRequest> Create(std::string url,
+                                                       std::filesystem::path destinationPath);
+    // The file is named after the URL's last path segment, kept inside `folder`; a URL without
+    // a usable name fails when the download starts.
+    static std::shared_ptr<FileDownloadRequest> CreateInFolder(std::string url,
+                                                               const std::filesystem::path& folder);
+
+    // The URL's last path segment, percent-decoded, reduced to a plain file name; nothing when
+    // no safe name is left.
+    static std::optional<std::string> FileNameFromUrl(std::string_view url);
+
+    const std::string& FileUrl() const { return fileUrl_; }
+    const std::filesystem::path& DestinationPath() const { return destinationPath_; }
+    CoreWebClient& Request() { return request_; }
+
+    Event<float> DownloadProgressChangedTo;
+    Event<> DownloadProgressChanged;
+    Event<> Succeded;
+    Event<> Failed;
+    Event<> Executed;
+
+    float DownloadProgress = 0;
+    bool OverwriteIfExists = false;
+    bool Completed = false;
+    std::string Error;
+    int StatusCode = 0;
+    bool DispatchEventsInMainThread = DispatchEventsToMainThreadByDefault;
+
+    void StartDownload();
+    // The download then fails with FileDownloaderStatusCode::WebRequestCanceled.
+    void CancelDownload();
+
+private:
+    FileDownloadRequest() = default;
+    void Raise(std::function<void()> work);
+    void OnProgress(std::uint64_t received, std::uint64_t total);
+    void OnFinished(const net::DownloadResult& result);
+    void FailRequest(std::string error, int statusCode);
+    void Fail(std::string error, int statusCode);
+
+    std::string fileUrl_;
+    std::filesystem::path destinationPath_;
+    bool validDestination_ = true;
+    CoreWebClient request_;
+    net::HttpClient::Id transfer_ = 0;
+    bool started_ = false;
+    int lastPercent_ = -1;
+};
+
+}  // namespace framework

@@ -1,0 +1,40 @@
+#include "framework/web/FileDownloaderStatusCode.h"
+
+namespace framework::FileDownloaderStatus {
+
+std::string GetMessage(int code) {
+    switch (static_cast<FileDownloaderStatusCode>(code)) {
+        case FileDownloaderStatusCode::Success:
+            return "File has been successfully downloaded.";
+        case FileDownloaderStatusCode::Timeout:
+            return "Request timed out.";
+        case FileDownloaderStatusCode::FileSaveFailed:
+            return "Unknown error while saving file on disk.";
+        case FileDownloaderStatusCode::NoSpaceOnDisk:
+            return "Not enough space on disk to save file.";
+        case FileDownloaderStatusCode::FileAlreadyExist:
+            return "Destination target file exists. Set OverwriteIfExists to true, if you want to "
+                   "enable file overwrites";
+        case FileDownloaderStatusCode::BadWebRequest:
+            return "Invalid web request.";
+        case FileDownloaderStatusCode::WebRequestCanceled:
+            return "Web request has been cancelled.";
+        case FileDownloaderStatusCode::ServerError:
+            return "Unknown server error.";
+        case FileDownloaderStatusCode::UnknownError:
+            break;
+    }
+    return "Unknown file downloading error.";
+}
+
+int AnalyzeHttpStatusCode(int httpStatus) {
+    if (httpStatus >= 200 && httpStatus < 300) {
+        return static_cast<int>(FileDownloaderStatusCode::Success);
+    }
+    if (httpStatus >= 500 && httpStatus < 600) {
+        return static_cast<int>(FileDownloaderStatusCode::ServerError);
+    }
+    return static_cast<int>(FileDownloaderStatusCode::BadWebRequest);
+}
+
+}  // namespace framework::FileDownloaderStatus
