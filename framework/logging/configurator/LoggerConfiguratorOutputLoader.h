@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/logging/ILoggerOutputConfigLoader.h"
+#include "framework/logging/configurator/LoggerConfiguratorConfigNode.h"
+
+namespace framework {
+
+// Gives the logger the configuration file's logger node, and hands it over again whenever a
+// patch changes the node.
+class LoggerConfiguratorOutputLoader : public ILoggerOutputConfigLoader {
+public:
+    ConfigPtr Load() override;
+    bool AutogenerateCategories() const override;
+    Event<ConfigPtr, ConfigPtr>& LoggerOutputConfigChangedFrom() override { return changed_; }
+
+    const std::shared_ptr<LoggerConfiguratorConfigNode>& Node() const { return node_; }
+
+private:
+    std::shared_ptr<LoggerConfiguratorConfigNode> node_;
+    Event<ConfigPtr, ConfigPtr> changed_;
+};
+
+}  // namespace framework
