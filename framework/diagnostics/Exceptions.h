@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "framework/utility/Event.h"
+
+namespace framework {
+
+// The framework's throw policy. Contract violations go through Throw, so one switch decides
+// whether they stop the caller or become an error line after which the caller goes on with a
+// neutral result:
+//
+//     if (key.empty()) {
+//         return Exceptions::ThrowOr(ArgumentNullException("key"), nullptr);
+//     }
+class Exceptions {
+public:
+    static constexpr std::string_view throwExceptionsPropertyPath = "throwExceptions";
+
+    static bool throwExceptions() { return throwExceptions_.load(std::memory_order_relaxed); }
+
+    // Until the configuration is loaded the policy is set from code; nullopt stands for a
+    // configuration without the "diagnostics" node, which throws.
+    static void SetThrowExceptions(std::optional<bool> value) {
+        throwExceptions_.store(value.value_or(true), std::memory_order_relaxed);
+    }
+
+    // The configuration leaf's rule: only "true" in any letter case throws.
+    static void ApplyThrowExceptionsText(std::string_view text);
+
+    // Raised with every exception that the policy did not throw.
+    static Event<const std::exception&>& WouldThrow();
+
+    template <class E>
+    static void Throw(const E& exception) {
+        if (throwExceptions()) {
+            throw exception;
+        }
+        Report(exception);
+    }
+
+    // Throws, or returns the caller's neutral result when the policy does not throw.
+    template <class E, class T>
+    static T ThrowOr(const E& exception, T neutral) {
+        Throw(exception);
+        return neutral;
+    }
+
+private:
+    static void Report(const std::exception& exception);
+
+    static inline std::atomic<bool> throwExceptions_{true};
+};
+
+}  // namespace framework

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/text/FormatArg.h"
+
+namespace framework {
+
+// Composite formatting: "{index[,alignment][:format]}" items in literal text, "{{" and "}}" for
+// braces. Numbers take the standard format letters D, X, F, N, E, G, P and R with an optional
+// precision, written with the invariant culture. A malformed format string is reported through
+// the throw policy; when that does not throw, the format text is the result.
+class Formatter {
+public:
+    static std::string Format(std::string_view format, std::span<const FormatArg> args);
+    static std::string Format(std::string_view format, std::initializer_list<FormatArg> args) {
+        return Format(format, std::span<const FormatArg>(args.begin(), args.size()));
+    }
+
+    // Appends to `out`; on a malformed format `out` gets the format text and false is returned.
+    static bool FormatTo(std::string& out, std::string_view format,
+                         std::span<const FormatArg> args);
+
+    // Appends one argument as an item with the given format specifier would.
+    static bool AppendArg(std::string& out, const FormatArg& arg, std::string_view spec);
+};
+
+}  // namespace framework
