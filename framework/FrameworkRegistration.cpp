@@ -30,7 +30,8 @@ void RegisterFrameworkTypes(TypeRegistry& registry) {
         .FormerlyKnownAs("Tessaron.Data.PropertyTree")
         .FormerlyKnownAs("Tessaron.Data.Container");
     registry.Register<Config, PropertyTree>(Config::FullName);
-    registry.Register<ConfigHash>(ConfigHash::FullName).With(ConfigHash::Value{ConfigHash::HashValue});
+    registry.Register<ConfigHash>(ConfigHash::FullName)
+        .With(ConfigHash::Value{ConfigHash::HashValue});
     registry.Register<ConfigNode>(ConfigNode::FullName)
         .With(JsonFields<ConfigNode>()
                   .Field("useThisConfig", &ConfigNode::useThisConfig)

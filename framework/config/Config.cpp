@@ -48,8 +48,9 @@ Config::Created Config::Deserialize(std::string_view key, const TypeInfo& type,
         Log::ErrorFormat("Json deserialization exception.\n{0}", error.what());
         return Create(type);
     } catch (const std::exception& error) {
-        Log::ErrorFormat("Error while deserializing config for key {0}:\n{1}\n{2}\n{3}. Defaulting values",
-                         key, typeid(error).name(), error.what(), "");
+        Log::ErrorFormat(
+            "Error while deserializing config for key {0}:\n{1}\n{2}\n{3}. Defaulting values", key,
+            typeid(error).name(), error.what(), "");
         return Create(type);
     }
     if (created.node) {

@@ -162,8 +162,8 @@ bool ConfigTools::ApplyPatch(Config& config, std::string_view patchText, bool pe
         }
         std::shared_ptr<PropertyTree> toApply = patch;
         std::string counterText;
-        bool previousInForce = hasStoredPatch && engine::Settings().GetString(
-                                                     PatchedConfigHashKey) == GetConfigHash();
+        bool previousInForce =
+            hasStoredPatch && engine::Settings().GetString(PatchedConfigHashKey) == GetConfigHash();
         if (previousInForce) {
             std::optional<std::string> storedCounter =
                 FileUtility::ReadTextFile(LastCounterPatchFilename, Folder);

@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 // The failures a caller expects and handles through the result; anything else is a fault.
 bool IsExpectedFailure(const std::error_code& error) {
     return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-           error == std::errc::no_such_file_or_directory || error == std::errc::no_space_on_device ||
-           error == std::errc::device_or_resource_busy || error == std::errc::read_only_file_system ||
-           error == std::errc::file_too_large;
+           error == std::errc::no_such_file_or_directory ||
+           error == std::errc::no_space_on_device || error == std::errc::device_or_resource_busy ||
+           error == std::errc::read_only_file_system || error == std::errc::file_too_large;
 }
 
 bool Fail(const std::error_code& error, const fs::path& path, const char* operation) {
@@ -93,11 +93,16 @@ bool WriteBytes(const fs::path& path, const char* data, std::size_t size) {
 
 std::string FileUtility::BasePath(TargetDirectory targetDirectory) {
     switch (targetDirectory) {
-        case TargetDirectory::Global: return {};
-        case TargetDirectory::DataPath: return Application::DataPath();
-        case TargetDirectory::PersistentDataPath: return Application::PersistentDataPath();
-        case TargetDirectory::Cache: return Application::TemporaryCachePath();
-        case TargetDirectory::StreamingAssets: return Application::StreamingAssetsPath();
+        case TargetDirectory::Global:
+            return {};
+        case TargetDirectory::DataPath:
+            return Application::DataPath();
+        case TargetDirectory::PersistentDataPath:
+            return Application::PersistentDataPath();
+        case TargetDirectory::Cache:
+            return Application::TemporaryCachePath();
+        case TargetDirectory::StreamingAssets:
+            return Application::StreamingAssetsPath();
     }
     return Exceptions::ThrowOr(ArgumentOutOfRangeException("targetDirectory", "Unknown folder."),
                                std::string());
@@ -110,8 +115,8 @@ std::string FileUtility::GetGlobalPathToFile(std::string_view relativePath,
     }
     std::string base = BasePath(targetDirectory);
     if (!IsConfined(relativePath)) {
-        Log::ErrorFormat("The path '{0}' leaves its base folder '{1}' and is refused.", relativePath,
-                         base);
+        Log::ErrorFormat("The path '{0}' leaves its base folder '{1}' and is refused.",
+                         relativePath, base);
         return {};
     }
     return CombinePath(base, relativePath);
@@ -273,13 +278,13 @@ std::string FileUtility::FileNameFromUrl(std::string_view url) {
     std::string_view path = url.substr(0, end);
     std::size_t slash = path.find_last_of('/');
     std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    bool usable = !name.empty() && name != "." && name != ".." &&
-                  name.find_first_of(std::string_view("\\\0:", 3)) == std::string_view::npos &&
-                  name.find("%2F") == std::string_view::npos &&
-                  name.find("%2f") == std::string_view::npos &&
-                  name.find("%5C") == std::string_view::npos &&
-                  name.find("%5c") == std::string_view::npos &&
-                  name.find("%2E%2E") == std::string_view::npos;
+    bool usable =
+        !name.empty() && name != "." && name != ".." &&
+        name.find_first_of(std::string_view("\\\0:", 3)) == std::string_view::npos &&
+        name.find("%2F") == std::string_view::npos && name.find("%2f") == std::string_view::npos &&
+        name.find("%5C") == std::string_view::npos && name.find("%5c") == std::string_view::npos &&
+        name.find("%2E%2E") == std::string_view::npos &&
+        name.find("%2e%2e") == std::string_view::npos;
     return usable ? std::string(name) : std::string();
 }
 

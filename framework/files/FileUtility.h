@@ -28,8 +28,8 @@ public:
     static bool FileExists(std::string_view relativePath, TargetDirectory targetDirectory);
     static std::optional<std::string> ReadTextFile(std::string_view relativePath,
                                                    TargetDirectory targetDirectory);
-    static std::optional<std::vector<std::uint8_t>> ReadBinaryFile(
-        std::string_view relativePath, TargetDirectory targetDirectory);
+    static std::optional<std::vector<std::uint8_t>> ReadBinaryFile(std::string_view relativePath,
+                                                                   TargetDirectory targetDirectory);
 
     static bool WriteTextFile(std::string_view relativePath, std::string_view text,
                               TargetDirectory targetDirectory);

@@ -59,8 +59,8 @@ public:
     static std::shared_ptr<void> DeserializeFromPropertyTree(const PropertyTree& tree,
                                                              const TypeInfo& type);
     // Updates an existing record from a tree that may hold only some of its fields.
-    static void UpdateFromPropertyTree(const PropertyTree& tree, const TypeInfo& type,
-                                       void* object, bool strict = false);
+    static void UpdateFromPropertyTree(const PropertyTree& tree, const TypeInfo& type, void* object,
+                                       bool strict = false);
 
     static std::string Escape(std::string_view text);
     static std::string Enquote(std::string_view text);

@@ -18,6 +18,10 @@ struct JsonFieldOptions {
     bool asString = false;
     // A text field holding JSON, written unchanged; a subtree in the data is read back as text.
     bool directly = false;
+
+    static JsonFieldOptions Alias(std::string key) { return {std::move(key), false, false}; }
+    static JsonFieldOptions AsString() { return {{}, true, false}; }
+    static JsonFieldOptions Directly() { return {{}, false, true}; }
 };
 
 // Builds the field list of record type T; see JsonFieldList.
@@ -57,7 +61,8 @@ public:
             };
             field.read = [member](const JsonValue& in, void* object, JsonReadContext& context) {
                 if constexpr (std::is_same_v<V, std::string>) {
-                    (static_cast<T*>(object)->*member) = in.IsNull() ? std::string() : in.JsonText();
+                    (static_cast<T*>(object)->*member) =
+                        in.IsNull() ? std::string() : in.JsonText();
                 } else {
                     json_codec::Read(in, static_cast<T*>(object)->*member, context);
                 }

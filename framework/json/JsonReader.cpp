@@ -225,8 +225,8 @@ private:
         }
     }
 
-    void Add(PropertyTree& tree, std::string key, std::size_t keyPosition,
-             PropertyTree::Leaf leaf, PropertyTree::Tree child) {
+    void Add(PropertyTree& tree, std::string key, std::size_t keyPosition, PropertyTree::Leaf leaf,
+             PropertyTree::Tree child) {
         if (!tree.TryAdd(std::move(key), std::move(leaf), std::move(child))) {
             pos_ = keyPosition;
             Fail("The key " + std::string(text_.substr(keyPosition, KeyLength(keyPosition))) +
@@ -337,15 +337,33 @@ private:
             }
             char escaped = text_[pos_++];
             switch (escaped) {
-                case '"': out.push_back('"'); break;
-                case '\\': out.push_back('\\'); break;
-                case '/': out.push_back('/'); break;
-                case 'b': out.push_back('\b'); break;
-                case 'f': out.push_back('\f'); break;
-                case 'n': out.push_back('\n'); break;
-                case 'r': out.push_back('\r'); break;
-                case 't': out.push_back('\t'); break;
-                case 'u': AppendUnicode(out); break;
+                case '"':
+                    out.push_back('"');
+                    break;
+                case '\\':
+                    out.push_back('\\');
+                    break;
+                case '/':
+                    out.push_back('/');
+                    break;
+                case 'b':
+                    out.push_back('\b');
+                    break;
+                case 'f':
+                    out.push_back('\f');
+                    break;
+                case 'n':
+                    out.push_back('\n');
+                    break;
+                case 'r':
+                    out.push_back('\r');
+                    break;
+                case 't':
+                    out.push_back('\t');
+                    break;
+                case 'u':
+                    AppendUnicode(out);
+                    break;
                 default:
                     --pos_;
                     throw InvalidJsonFormatException(

@@ -63,9 +63,9 @@ void WriteFields(const TypeInfo& type, const void* object, bool& first, std::str
 
 void JsonReadContext::Mismatch(std::string_view valueText) const {
     if (strict) {
-        throw InvalidJsonFormatException("Can't parse and match type for field: " +
-                                         std::string(field) + " with value '" +
-                                         std::string(valueText) + "'");
+        throw InvalidJsonFormatException(
+            "Can't parse and match type for field: " + std::string(field) + " with value '" +
+            std::string(valueText) + "'");
     }
     Log::ErrorFormat("Can't parse and match type for field: {0} with value '{1}'", field,
                      valueText);
@@ -149,10 +149,9 @@ const TypeInfo* JsonRecordAccess::TaggedType(const PropertyTree& tree, const Typ
     std::string name = entry->leaf ? entry->leaf->Value() : std::string();
     const TypeInfo* type = ReflectionUtility::GetTypeIncludingFormerNames(name);
     if (type == nullptr || FieldsOf(type) == nullptr || !type->InheritsOrImplements(declared)) {
-        throw InvalidJsonFormatException("The type '" + name + "' named by '" +
-                                         std::string(Json::EncodedTypeKey) +
-                                         "' is not a serialisable type derived from '" +
-                                         declared.FullName() + "'.");
+        throw InvalidJsonFormatException(
+            "The type '" + name + "' named by '" + std::string(Json::EncodedTypeKey) +
+            "' is not a serialisable type derived from '" + declared.FullName() + "'.");
     }
     return type;
 }
@@ -201,8 +200,9 @@ void WriteDouble(double value, bool single, std::string& out) {
         return;
     }
     char buffer[32];
-    char* end = single ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr
-                       : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    char* end = single
+                    ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr
+                    : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     out.append(buffer, end);
 }
 

@@ -19,8 +19,8 @@ bool NeedsUnicodeEscape(char32_t c) {
 
 void AppendUnicodeEscape(char32_t c, std::string& out) {
     static constexpr char Hex[] = "0123456789abcdef";
-    char escape[6] = {'\\', 'u', Hex[(c >> 12) & 0xF], Hex[(c >> 8) & 0xF], Hex[(c >> 4) & 0xF],
-                      Hex[c & 0xF]};
+    char escape[6] = {
+        '\\', 'u', Hex[(c >> 12) & 0xF], Hex[(c >> 8) & 0xF], Hex[(c >> 4) & 0xF], Hex[c & 0xF]};
     out.append(escape, 6);
 }
 
@@ -157,9 +157,7 @@ std::string JsonWriter::WriteTree(const PropertyTree& tree) {
 void JsonWriter::AppendEscaped(std::string_view text, std::string& out) {
     std::size_t run = 0;
     std::size_t i = 0;
-    auto flush = [&] {
-        out.append(text.data() + run, i - run);
-    };
+    auto flush = [&] { out.append(text.data() + run, i - run); };
     while (i < text.size()) {
         auto c = static_cast<unsigned char>(text[i]);
         if (IsPlainAscii(c)) {
@@ -186,14 +184,30 @@ void JsonWriter::AppendEscaped(std::string_view text, std::string& out) {
         }
         flush();
         switch (c) {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\b': out.append("\\b"); break;
-            case '\t': out.append("\\t"); break;
-            case '\n': out.append("\\n"); break;
-            case '\f': out.append("\\f"); break;
-            case '\r': out.append("\\r"); break;
-            default: AppendUnicodeEscape(c, out); break;
+            case '"':
+                out.append("\\\"");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            case '\b':
+                out.append("\\b");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\f':
+                out.append("\\f");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            default:
+                AppendUnicodeEscape(c, out);
+                break;
         }
         ++i;
         run = i;

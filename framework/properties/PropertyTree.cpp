@@ -209,10 +209,9 @@ bool PropertyTree::AddPropertyTree(std::string key, Tree tree) {
         return Exceptions::ThrowOr(ArgumentNullException("propertyTree"), false);
     }
     if (FindEntry(key) != nullptr) {
-        return Exceptions::ThrowOr(
-            ArgumentException("A property tree with the same key '" + key +
-                              "' already exists in the property tree."),
-            false);
+        return Exceptions::ThrowOr(ArgumentException("A property tree with the same key '" + key +
+                                                     "' already exists in the property tree."),
+                                   false);
     }
     Append({std::move(key), nullptr, std::move(tree)});
     Changed();
