@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "framework/json/InvalidJsonFormatException.h"
@@ -206,10 +207,8 @@ private:
             ++pos_;
             return;
         }
-        for (std::size_t index = 0;; ++index) {
-            char digits[24];
-            auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
-            ParseValue(tree, std::string(digits, end), pos_);
+        while (true) {
+            ParseValue(tree, std::nullopt, pos_);
             SkipSpace();
             if (AtEnd()) {
                 Fail("The text ends before the document is closed.");
@@ -225,9 +224,12 @@ private:
         }
     }
 
-    void Add(PropertyTree& tree, std::string key, std::size_t keyPosition, PropertyTree::Leaf leaf,
-             PropertyTree::Tree child) {
-        if (!tree.TryAdd(std::move(key), std::move(leaf), std::move(child))) {
+    // Without a key the value is the array's next element.
+    void Add(PropertyTree& tree, std::optional<std::string> key, std::size_t keyPosition,
+             PropertyTree::Leaf leaf, PropertyTree::Tree child) {
+        if (!key) {
+            tree.AppendElement(std::move(leaf), std::move(child));
+        } else if (!tree.TryAdd(std::move(*key), std::move(leaf), std::move(child))) {
             pos_ = keyPosition;
             Fail("The key " + std::string(text_.substr(keyPosition, KeyLength(keyPosition))) +
                  " appears more than once in one object.");
@@ -242,7 +244,7 @@ private:
         return std::min(end + 1, text_.size()) - at;
     }
 
-    void ParseValue(PropertyTree& tree, std::string key, std::size_t keyPosition) {
+    void ParseValue(PropertyTree& tree, std::optional<std::string> key, std::size_t keyPosition) {
         SkipSpace();
         if (AtEnd()) {
             Fail("The text ends before the document is closed.");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/json/JsonProperty.h"
@@ -51,8 +52,17 @@ bool IsPlainAscii(unsigned char c) {
     return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
 }
 
+// Nearly every leaf is exactly a JsonProperty, which a type comparison finds without a cast
+// through the hierarchy.
+const JsonProperty* AsJson(const TextProperty& leaf) {
+    if (typeid(leaf) == typeid(JsonProperty)) {
+        return static_cast<const JsonProperty*>(&leaf);
+    }
+    return dynamic_cast<const JsonProperty*>(&leaf);
+}
+
 void AppendLeaf(const TextProperty& leaf, std::string& out) {
-    const auto* json = dynamic_cast<const JsonProperty*>(&leaf);
+    const JsonProperty* json = AsJson(leaf);
     if (json == nullptr || json->EnquoteValue()) {
         JsonWriter::AppendQuoted(leaf.Value(), out);
     } else {

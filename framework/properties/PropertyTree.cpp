@@ -1,5 +1,6 @@
 #include "framework/properties/PropertyTree.h"
 
+#include <charconv>
 #include <functional>
 
 #include "framework/diagnostics/Exceptions.h"
@@ -84,6 +85,10 @@ void PropertyTree::IndexInsert(std::uint32_t position) const {
 }
 
 void PropertyTree::Append(Entry entry) {
+    if (entries_.capacity() == 0) {
+        // Most nodes hold a few entries; growing one by one would reallocate for each.
+        entries_.reserve(4);
+    }
     entries_.push_back(std::move(entry));
     if (index_.empty()) {
         return;
@@ -225,6 +230,13 @@ bool PropertyTree::TryAdd(std::string key, Leaf leaf, Tree tree) {
     Append({std::move(key), std::move(leaf), std::move(tree)});
     Changed();
     return true;
+}
+
+void PropertyTree::AppendElement(Leaf leaf, Tree tree) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, entries_.size()).ptr;
+    Append({std::string(digits, end), std::move(leaf), std::move(tree)});
+    Changed();
 }
 
 bool PropertyTree::RemoveProperty(std::string_view key) {

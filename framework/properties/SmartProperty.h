@@ -44,10 +44,12 @@ public:
     // Raises the change events for the current value, as a change would.
     void SendUpdateEvent() { Notify(storedValue_); }
 
-    LocalEvent<const T&>& ValueChanged() override { return valueChanged_; }
-    LocalEvent<const T&, const T&>& ValueChangedFrom() override { return valueChangedFrom_; }
+    LocalEvent<const T&>& ValueChanged() override { return Events().valueChanged; }
+    LocalEvent<const T&, const T&>& ValueChangedFrom() override {
+        return Events().valueChangedFrom;
+    }
     LocalEvent<ISmartProperty&>& SmartPropertyValueChanged() override {
-        return smartPropertyValueChanged_;
+        return Events().smartPropertyValueChanged;
     }
 
     std::any ContentObject() const override { return storedValue_; }
@@ -74,17 +76,32 @@ protected:
     virtual void ValueChange(const T& /*newValue*/) {}
 
 private:
+    // Made on first subscription: most leaves of a parsed document are never observed.
+    struct EventSet {
+        LocalEvent<const T&> valueChanged;
+        LocalEvent<const T&, const T&> valueChangedFrom;
+        LocalEvent<ISmartProperty&> smartPropertyValueChanged;
+    };
+
+    EventSet& Events() {
+        if (!events_) {
+            events_ = std::make_unique<EventSet>();
+        }
+        return *events_;
+    }
+
     void Notify(const T& previous) {
         ValueChange(storedValue_);
-        valueChanged_.Raise(storedValue_);
-        valueChangedFrom_.Raise(storedValue_, previous);
-        smartPropertyValueChanged_.Raise(*this);
+        if (!events_) {
+            return;
+        }
+        events_->valueChanged.Raise(storedValue_);
+        events_->valueChangedFrom.Raise(storedValue_, previous);
+        events_->smartPropertyValueChanged.Raise(*this);
     }
 
     T storedValue_{};
-    LocalEvent<const T&> valueChanged_;
-    LocalEvent<const T&, const T&> valueChangedFrom_;
-    LocalEvent<ISmartProperty&> smartPropertyValueChanged_;
+    std::unique_ptr<EventSet> events_;
 };
 
 using TextProperty = SmartProperty<std::string>;
