@@ -24,8 +24,8 @@ const std::string& Document() {
                 out += ',';
             }
             out += "{\"id\":" + std::to_string(i) + ",\"name\":\"record number " +
-                   std::to_string(random() % 100000) + "\",\"weight\":" +
-                   std::to_string(static_cast<double>(random() % 100000) / 7.0) +
+                   std::to_string(random() % 100000) +
+                   "\",\"weight\":" + std::to_string(static_cast<double>(random() % 100000) / 7.0) +
                    ",\"enabled\":" + (i % 3 ? "true" : "false") +
                    ",\"tags\":[\"alpha\",\"beta\",\"gamma\"],\"position\":{\"x\":" +
                    std::to_string(random() % 1000) + ",\"y\":-" + std::to_string(random() % 1000) +
@@ -104,8 +104,7 @@ int main(int argc, char** argv) {
     auto ratio = [&](const char* ours, const char* theirs) {
         auto a = reporter.times.find(ours);
         auto b = reporter.times.find(theirs);
-        return a == reporter.times.end() || b == reporter.times.end() ? 0.0
-                                                                       : b->second / a->second;
+        return a == reporter.times.end() || b == reporter.times.end() ? 0.0 : b->second / a->second;
     };
     std::printf("document: %zu bytes\n", Document().size());
     std::printf("parse ratio (nlohmann / framework): %.2f\n",

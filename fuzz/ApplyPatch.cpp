@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     options.assetsDir = folder;
     running = std::make_unique<engine::Engine>(options);
     framework::RegisterFrameworkTypes(framework::ReflectionUtility::Registry());
-    framework::Application::CacheRuntimeValues({folder.string(), folder.string(),
-                                                folder.string(), folder.string(), true});
+    framework::Application::CacheRuntimeValues(
+        {folder.string(), folder.string(), folder.string(), folder.string(), true});
     return 0;
 }
 

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     std::string written = framework::Json::GetJsonFromPropertyTree(*tree);
-    std::string again =
-        framework::Json::GetJsonFromPropertyTree(*framework::Json::GetPropertyTreeFromJson(written));
+    std::string again = framework::Json::GetJsonFromPropertyTree(
+        *framework::Json::GetPropertyTreeFromJson(written));
     if (again != written) {
         std::abort();
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/json/InvalidJsonFormatException.h"
 #include "framework/json/JsonProperty.h"
@@ -170,6 +171,10 @@ private:
             ++pos_;
             return;
         }
+        const std::size_t outerFrom = objectFrom_;
+        const bool outerDirect = objectDirect_;
+        objectFrom_ = pending_.size();
+        objectDirect_ = false;
         while (true) {
             SkipSpace();
             if (AtEnd()) {
@@ -192,6 +197,11 @@ private:
             }
             c = text_[pos_++];
             if (c == '}') {
+                if (!objectDirect_) {
+                    tree.AdoptEntries(pending_, objectFrom_);
+                }
+                objectFrom_ = outerFrom;
+                objectDirect_ = outerDirect;
                 return;
             }
             if (c != ',') {
@@ -207,6 +217,7 @@ private:
             ++pos_;
             return;
         }
+        const std::size_t from = pending_.size();
         while (true) {
             ParseValue(tree, std::nullopt, pos_);
             SkipSpace();
@@ -215,6 +226,12 @@ private:
             }
             char c = text_[pos_++];
             if (c == ']') {
+                for (std::size_t i = from; i < pending_.size(); ++i) {
+                    char digits[24];
+                    char* end = std::to_chars(digits, digits + sizeof digits, i - from).ptr;
+                    pending_[i].key.assign(digits, end);
+                }
+                tree.AdoptEntries(pending_, from);
                 return;
             }
             if (c != ',') {
@@ -228,8 +245,29 @@ private:
     void Add(PropertyTree& tree, std::optional<std::string> key, std::size_t keyPosition,
              PropertyTree::Leaf leaf, PropertyTree::Tree child) {
         if (!key) {
-            tree.AppendElement(std::move(leaf), std::move(child));
-        } else if (!tree.TryAdd(std::move(*key), std::move(leaf), std::move(child))) {
+            // Entries wait on the stack until their node closes, so each node allocates its
+            // entries once.
+            pending_.push_back({{}, std::move(leaf), std::move(child)});
+            return;
+        }
+        if (!objectDirect_) {
+            bool repeated = false;
+            for (std::size_t i = objectFrom_; i < pending_.size() && !repeated; ++i) {
+                repeated = pending_[i].key == *key;
+            }
+            if (!repeated) {
+                pending_.push_back({std::move(*key), std::move(leaf), std::move(child)});
+                // A large object goes on in the node itself, whose index finds repeats quickly.
+                if (pending_.size() - objectFrom_ > PendingObjectLimit) {
+                    tree.AdoptEntries(pending_, objectFrom_);
+                    objectDirect_ = true;
+                }
+                return;
+            }
+        } else if (tree.TryAdd(std::move(*key), std::move(leaf), std::move(child))) {
+            return;
+        }
+        {
             pos_ = keyPosition;
             Fail("The key " + std::string(text_.substr(keyPosition, KeyLength(keyPosition))) +
                  " appears more than once in one object.");
@@ -414,6 +452,13 @@ private:
     }
 
     std::string_view text_;
+    static constexpr std::size_t PendingObjectLimit = 16;
+
+    // Entries of the nodes being read, innermost last.
+    std::vector<PropertyTree::Entry> pending_;
+    // Where the innermost object's entries start, and whether they already went to the node.
+    std::size_t objectFrom_ = 0;
+    bool objectDirect_ = false;
     std::size_t pos_ = 0;
     int depth_ = 0;
 };

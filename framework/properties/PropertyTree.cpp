@@ -1,6 +1,5 @@
 #include "framework/properties/PropertyTree.h"
 
-#include <charconv>
 #include <functional>
 
 #include "framework/diagnostics/Exceptions.h"
@@ -232,10 +231,13 @@ bool PropertyTree::TryAdd(std::string key, Leaf leaf, Tree tree) {
     return true;
 }
 
-void PropertyTree::AppendElement(Leaf leaf, Tree tree) {
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, entries_.size()).ptr;
-    Append({std::string(digits, end), std::move(leaf), std::move(tree)});
+void PropertyTree::AdoptEntries(std::vector<Entry>& source, std::size_t from) {
+    entries_.reserve(entries_.size() + source.size() - from);
+    for (std::size_t i = from; i < source.size(); ++i) {
+        entries_.push_back(std::move(source[i]));
+    }
+    source.resize(from);
+    index_.clear();
     Changed();
 }
 

@@ -57,9 +57,9 @@ public:
     // Adds without the throw policy; false when the key is taken. For readers of outside data,
     // which report a repeated key in their own way.
     bool TryAdd(std::string key, Leaf leaf, Tree tree);
-    // Adds an array element under the next index, "0", "1", ...; only for a node whose entries
-    // were all added this way, so the key is known to be free.
-    void AppendElement(Leaf leaf, Tree tree);
+    // Moves source[from...] to the end of this node in one step; the caller has made sure that
+    // their keys are distinct and free here.
+    void AdoptEntries(std::vector<Entry>& source, std::size_t from);
 
     // Merges `other` into this tree. Nothing `other` does not mention is removed; a subtree gives
     // way to a leaf only when that leaf is "null". Change events of updated leaves and the

@@ -117,6 +117,14 @@ TEST(JsonReaderTest, MalformedTextIsAFormatErrorWithItsMessage) {
         {R"("x")", "The text does not start with an object or an array."},
         {std::string(257, '[') + std::string(257, ']'), "Nesting deeper than 256 levels"},
     };
+    // Repeats in objects large enough to be indexed while they are read.
+    for (int size : {15, 16, 17, 40}) {
+        std::string text = "{";
+        for (int i = 0; i < size; ++i) {
+            text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        }
+        cases.push_back({text + "\"k3\":[]}", "The key \"k3\" appears more than once"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         try {
