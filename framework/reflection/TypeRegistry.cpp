@@ -128,9 +128,9 @@ const TypeInfo* TypeRegistry::TryGetFormerType(std::string_view typeName,
     if (array) {
         typeName.remove_suffix(2);
     }
-    std::string_view genericSpec;
+    std::string_view genericArguments;
     if (std::size_t tick = typeName.find('`'); tick != std::string_view::npos) {
-        genericSpec = typeName.substr(tick);
+        genericArguments = typeName.substr(tick);
         typeName = typeName.substr(0, tick);
     }
     std::string key(typeName);
@@ -141,11 +141,11 @@ const TypeInfo* TypeRegistry::TryGetFormerType(std::string_view typeName,
     if (found == formerNames_.end()) {
         return nullptr;
     }
-    if (genericSpec.empty() && !array) {
+    if (genericArguments.empty() && !array) {
         return found->second;
     }
     std::string current = found->second->FullName();
-    current.append(genericSpec);
+    current.append(genericArguments);
     if (array) {
         current.append("[]");
     }

@@ -23,21 +23,21 @@ constexpr std::string_view kBadSpecifier = "Format specifier was invalid.";
 constexpr int kMaxAlignment = 100000;
 constexpr int kMaxPrecision = 999;
 
-struct Spec {
+struct Specifier {
     char letter = 0;  // 0 when the item has no format
     std::optional<int> precision;
 };
 
-std::optional<Spec> ParseSpec(std::string_view text) {
-    Spec spec;
+std::optional<Specifier> ParseSpecifier(std::string_view text) {
+    Specifier specifier;
     if (text.empty()) {
-        return spec;
+        return specifier;
     }
     char letter = text[0];
     if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) {
         return std::nullopt;
     }
-    spec.letter = letter;
+    specifier.letter = letter;
     if (text.size() > 1) {
         int value = 0;
         auto digits = text.substr(1);
@@ -45,9 +45,9 @@ std::optional<Spec> ParseSpec(std::string_view text) {
         if (error != std::errc() || end != digits.data() + digits.size() || value > kMaxPrecision) {
             return std::nullopt;
         }
-        spec.precision = value;
+        specifier.precision = value;
     }
-    return spec;
+    return specifier;
 }
 
 char Upper(char c) {
@@ -187,36 +187,36 @@ bool AppendNonFinite(std::string& out, double value) {
     return false;
 }
 
-bool AppendFloating(std::string& out, double value, bool isFloat, const Spec& spec) {
+bool AppendFloating(std::string& out, double value, bool isFloat, const Specifier& specifier) {
     if (AppendNonFinite(out, value)) {
         return true;
     }
     int limit = isFloat ? 7 : 15;
-    switch (Upper(spec.letter)) {
+    switch (Upper(specifier.letter)) {
         case 0:
         case 'R':
-            AppendGeneral(out, ToDecimal(value, -1, isFloat), limit, spec.letter);
+            AppendGeneral(out, ToDecimal(value, -1, isFloat), limit, specifier.letter);
             return true;
         case 'G':
-            if (!spec.precision || *spec.precision == 0) {
-                AppendGeneral(out, ToDecimal(value, -1, isFloat), limit, spec.letter);
+            if (!specifier.precision || *specifier.precision == 0) {
+                AppendGeneral(out, ToDecimal(value, -1, isFloat), limit, specifier.letter);
             } else {
-                AppendGeneral(out, ToDecimal(value, *spec.precision - 1, isFloat), *spec.precision,
-                              spec.letter);
+                AppendGeneral(out, ToDecimal(value, *specifier.precision - 1, isFloat),
+                              *specifier.precision, specifier.letter);
             }
             return true;
         case 'F':
-            AppendFixed(out, value, spec.precision.value_or(2), false);
+            AppendFixed(out, value, specifier.precision.value_or(2), false);
             return true;
         case 'N':
-            AppendFixed(out, value, spec.precision.value_or(2), true);
+            AppendFixed(out, value, specifier.precision.value_or(2), true);
             return true;
         case 'P':
-            AppendFixed(out, value * 100.0, spec.precision.value_or(2), true);
+            AppendFixed(out, value * 100.0, specifier.precision.value_or(2), true);
             out.append(" %");
             return true;
         case 'E': {
-            int precision = spec.precision.value_or(6);
+            int precision = specifier.precision.value_or(6);
             Decimal decimal = ToDecimal(value, precision, isFloat);
             decimal.digits.resize(static_cast<std::size_t>(precision) + 1, '0');
             if (decimal.negative) {
@@ -227,7 +227,7 @@ bool AppendFloating(std::string& out, double value, bool isFloat, const Spec& sp
                 out.push_back('.');
                 out.append(decimal.digits, 1);
             }
-            AppendExponent(out, spec.letter, decimal.exponent, 3);
+            AppendExponent(out, specifier.letter, decimal.exponent, 3);
             return true;
         }
         default:
@@ -242,7 +242,7 @@ void AppendPadded(std::string& out, std::string_view digits, int minDigits) {
     out.append(digits);
 }
 
-bool AppendInteger(std::string& out, const FormatArg& arg, const Spec& spec) {
+bool AppendInteger(std::string& out, const FormatArg& arg, const Specifier& specifier) {
     bool negative = arg.kind() == FormatArg::Kind::Signed && arg.signedValue() < 0;
     std::uint64_t magnitude = arg.kind() == FormatArg::Kind::Signed
                                   ? (negative ? 0 - static_cast<std::uint64_t>(arg.signedValue())
@@ -252,18 +252,19 @@ bool AppendInteger(std::string& out, const FormatArg& arg, const Spec& spec) {
     auto decimalEnd = std::to_chars(buffer, buffer + sizeof(buffer), magnitude).ptr;
     std::string_view digits(buffer, static_cast<std::size_t>(decimalEnd - buffer));
     double asDouble = negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
-    switch (Upper(spec.letter)) {
+    switch (Upper(specifier.letter)) {
         case 0:
         case 'D':
         case 'G':
-            if (Upper(spec.letter) == 'G' && spec.precision && *spec.precision > 0 &&
-                static_cast<std::size_t>(*spec.precision) < digits.size()) {
-                return AppendFloating(out, asDouble, false, spec);
+            if (Upper(specifier.letter) == 'G' && specifier.precision && *specifier.precision > 0 &&
+                static_cast<std::size_t>(*specifier.precision) < digits.size()) {
+                return AppendFloating(out, asDouble, false, specifier);
             }
             if (negative) {
                 out.push_back('-');
             }
-            AppendPadded(out, digits, Upper(spec.letter) == 'D' ? spec.precision.value_or(0) : 0);
+            AppendPadded(out, digits,
+                         Upper(specifier.letter) == 'D' ? specifier.precision.value_or(0) : 0);
             return true;
         case 'X': {
             std::uint64_t bits = arg.kind() == FormatArg::Kind::Signed
@@ -273,13 +274,13 @@ bool AppendInteger(std::string& out, const FormatArg& arg, const Spec& spec) {
                 bits &= (std::uint64_t{1} << (8 * arg.bytes())) - 1;
             }
             auto hexEnd = std::to_chars(buffer, buffer + sizeof(buffer), bits, 16).ptr;
-            if (spec.letter == 'X') {
+            if (specifier.letter == 'X') {
                 for (char* c = buffer; c != hexEnd; ++c) {
                     *c = Upper(*c);
                 }
             }
             AppendPadded(out, std::string_view(buffer, static_cast<std::size_t>(hexEnd - buffer)),
-                         spec.precision.value_or(0));
+                         specifier.precision.value_or(0));
             return true;
         }
         case 'F':
@@ -287,12 +288,12 @@ bool AppendInteger(std::string& out, const FormatArg& arg, const Spec& spec) {
             if (negative) {
                 out.push_back('-');
             }
-            if (Upper(spec.letter) == 'N') {
+            if (Upper(specifier.letter) == 'N') {
                 AppendGrouped(out, digits);
             } else {
                 out.append(digits);
             }
-            int precision = spec.precision.value_or(2);
+            int precision = specifier.precision.value_or(2);
             if (precision > 0) {
                 out.push_back('.');
                 out.append(static_cast<std::size_t>(precision), '0');
@@ -301,7 +302,7 @@ bool AppendInteger(std::string& out, const FormatArg& arg, const Spec& spec) {
         }
         case 'E':
         case 'P':
-            return AppendFloating(out, asDouble, false, spec);
+            return AppendFloating(out, asDouble, false, specifier);
         default:
             return false;
     }
@@ -322,8 +323,8 @@ FormatException Malformed(std::string_view message) {
 
 }  // namespace
 
-bool Formatter::AppendArg(std::string& out, const FormatArg& arg, std::string_view specText) {
-    std::optional<Spec> spec = ParseSpec(specText);
+bool Formatter::AppendArg(std::string& out, const FormatArg& arg, std::string_view specifierText) {
+    std::optional<Specifier> specifier = ParseSpecifier(specifierText);
     switch (arg.kind()) {
         case FormatArg::Kind::Text:
             out.append(arg.textValue());
@@ -336,11 +337,11 @@ bool Formatter::AppendArg(std::string& out, const FormatArg& arg, std::string_vi
             return true;
         case FormatArg::Kind::Signed:
         case FormatArg::Kind::Unsigned:
-            return spec && AppendInteger(out, arg, *spec);
+            return specifier && AppendInteger(out, arg, *specifier);
         case FormatArg::Kind::Float:
         case FormatArg::Kind::Double:
-            return spec && AppendFloating(out, arg.doubleValue(),
-                                          arg.kind() == FormatArg::Kind::Float, *spec);
+            return specifier && AppendFloating(out, arg.doubleValue(),
+                                               arg.kind() == FormatArg::Kind::Float, *specifier);
     }
     return false;
 }
@@ -421,13 +422,14 @@ bool Formatter::FormatTo(std::string& out, std::string_view format,
                 alignment = -alignment;
             }
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (p < end && *p == ':') {
-            const char* specStart = ++p;
+            const char* specifierStart = ++p;
             while (p < end && *p != '}' && *p != '{') {
                 ++p;
             }
-            spec = std::string_view(specStart, static_cast<std::size_t>(p - specStart));
+            specifier =
+                std::string_view(specifierStart, static_cast<std::size_t>(p - specifierStart));
         }
         if (p == end || *p != '}') {
             return fail(kBadFormat);
@@ -437,7 +439,7 @@ bool Formatter::FormatTo(std::string& out, std::string_view format,
             return fail(kBadIndex);
         }
         const std::size_t itemStart = out.size();
-        if (!AppendArg(out, args[index], spec)) {
+        if (!AppendArg(out, args[index], specifier)) {
             return fail(kBadSpecifier);
         }
         const std::size_t width = static_cast<std::size_t>(std::abs(alignment));

@@ -25,7 +25,7 @@ public:
                          std::span<const FormatArg> args);
 
     // Appends one argument as an item with the given format specifier would.
-    static bool AppendArg(std::string& out, const FormatArg& arg, std::string_view spec);
+    static bool AppendArg(std::string& out, const FormatArg& arg, std::string_view specifier);
 };
 
 }  // namespace framework
