@@ -1,6 +1,7 @@
 #include "framework/json/JsonWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <typeinfo>
@@ -48,9 +49,16 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& code) {
     return length;
 }
 
-bool IsPlainAscii(unsigned char c) {
-    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-}
+// Bytes written as they are; everything else takes the slow path below.
+constexpr auto kPlainAscii = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7F; ++c) {
+        plain[c] = c != '"' && c != '\\';
+    }
+    return plain;
+}();
+
+bool IsPlainAscii(unsigned char c) { return kPlainAscii[c]; }
 
 // Nearly every leaf is exactly a JsonProperty, which a type comparison finds without a cast
 // through the hierarchy.
@@ -169,11 +177,13 @@ void JsonWriter::AppendEscaped(std::string_view text, std::string& out) {
     std::size_t i = 0;
     auto flush = [&] { out.append(text.data() + run, i - run); };
     while (i < text.size()) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (IsPlainAscii(c)) {
+        while (i < text.size() && IsPlainAscii(static_cast<unsigned char>(text[i]))) {
             ++i;
-            continue;
         }
+        if (i == text.size()) {
+            break;
+        }
+        auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             char32_t code = 0;
             std::size_t length = DecodeUtf8(text, i, code);
