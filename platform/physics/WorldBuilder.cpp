@@ -469,6 +469,10 @@ void ApplyBodySettings(WorldState& state, BodyRecord& body) {
 }
 
 void PrepareWorld(WorldState& state) {
+    if (state.preparing) {
+        return;
+    }
+    state.preparing = true;
     DetectChanges(state);
     if (state.dirty) {
         Rebuild(state);
@@ -483,6 +487,7 @@ void PrepareWorld(WorldState& state) {
             SyncStandalone(state, *record);
         }
     }
+    state.preparing = false;
 }
 
 void WriteBackPoses(WorldState& state) {

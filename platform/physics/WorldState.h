@@ -134,7 +134,7 @@ struct WorldState {
     std::map<PairKey, PairState> pairs;
     btVector3 gravity{0, -9.81f, 0};
     bool dirty = true;
-    int nextSerial = 1;
+    bool preparing = false;  // PrepareWorld runs (component accessors must not re-enter it)
     engine::Engine::HookId stepHook = 0;
 
     bool LayersCollide(int a, int b) const { return (layerMatrix[a & 31] >> (b & 31)) & 1u; }
