@@ -80,7 +80,8 @@ PhysicsFixture::Car PhysicsFixture::MakeCar(Vector3 position) {
     GameObject* shell = GameObject::Create("Shell", &car.root->transform());
     shell->transform().SetLocalPosition({0, 0.5f, 0});
     shell->AddComponent<physics::BoxCollider>()->SetSize({1.8f, 0.6f, 4.0f});
-    const Vector3 mounts[] = {{-0.8f, 0, 1.3f}, {0.8f, 0, 1.3f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
+    const Vector3 mounts[] = {
+        {-0.8f, 0, 1.3f}, {0.8f, 0, 1.3f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
     const char* names[] = {"FL", "FR", "RL", "RR"};
     for (int i = 0; i < 4; ++i) {
         GameObject* mount = GameObject::Create(names[i], &car.root->transform());

@@ -27,11 +27,21 @@ public:
     int Count(const std::string& what) const;
     const Entry* Last(const std::string& what) const;
 
-    void OnCollisionEnter(const physics::Collision& c) override { entries.push_back({"enter", c.collider, c}); }
-    void OnCollisionStay(const physics::Collision& c) override { entries.push_back({"stay", c.collider, c}); }
-    void OnCollisionExit(const physics::Collision& c) override { entries.push_back({"exit", c.collider, c}); }
-    void OnTriggerEnter(physics::Collider& other) override { entries.push_back({"triggerEnter", &other, {}}); }
-    void OnTriggerExit(physics::Collider& other) override { entries.push_back({"triggerExit", &other, {}}); }
+    void OnCollisionEnter(const physics::Collision& c) override {
+        entries.push_back({"enter", c.collider, c});
+    }
+    void OnCollisionStay(const physics::Collision& c) override {
+        entries.push_back({"stay", c.collider, c});
+    }
+    void OnCollisionExit(const physics::Collision& c) override {
+        entries.push_back({"exit", c.collider, c});
+    }
+    void OnTriggerEnter(physics::Collider& other) override {
+        entries.push_back({"triggerEnter", &other, {}});
+    }
+    void OnTriggerExit(physics::Collider& other) override {
+        entries.push_back({"triggerExit", &other, {}});
+    }
 };
 
 // A fresh engine with the physics types registered, and builders for test scenes.
@@ -54,7 +64,8 @@ protected:
     struct Car {
         engine::GameObject* root = nullptr;
         physics::Rigidbody* body = nullptr;
-        std::vector<physics::WheelCollider*> wheels;  // front left, front right, rear left, rear right
+        std::vector<physics::WheelCollider*>
+            wheels;  // front left, front right, rear left, rear right
     };
     Car MakeCar(engine::Vector3 position);
     static float SummedSlip(const physics::WheelCollider& wheel);

@@ -68,8 +68,8 @@ TEST_F(QueryTest, RaycastHonoursMasksTriggersAndDistance) {
     };
     for (const Case& c : cases) {
         RaycastHit hit;
-        const bool found = Physics::Raycast({0, 20, 0}, {0, -1, 0}, hit, c.maxDistance, c.mask,
-                                            c.triggers);
+        const bool found =
+            Physics::Raycast({0, 20, 0}, {0, -1, 0}, hit, c.maxDistance, c.mask, c.triggers);
         if (c.expected == nullptr) {
             EXPECT_FALSE(found) << c.label;
             continue;
@@ -107,17 +107,16 @@ TEST_F(QueryTest, SphereCastsReachWhatARayBesideThemMisses) {
     EXPECT_EQ(&hit.collider->gameObject(), plain);
     EXPECT_NEAR(hit.point.x, 1.0f, 0.05f);
 
-    std::vector<RaycastHit> hits = Physics::SphereCastAll(origin, 0.5f, {0, -1, 0},
-                                                          Physics::kInfinity,
-                                                          engine::LayerMask::GetMask({"Water"}));
+    std::vector<RaycastHit> hits = Physics::SphereCastAll(
+        origin, 0.5f, {0, -1, 0}, Physics::kInfinity, engine::LayerMask::GetMask({"Water"}));
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(&hits[0].collider->gameObject(), water);
     EXPECT_EQ(hits[0].rigidbody, water->GetComponent<physics::Rigidbody>());
 }
 
 TEST_F(QueryTest, SphereCastAllReportsCollidersItStartsInside) {
-    std::vector<RaycastHit> hits = Physics::SphereCastAll({0, 6, 0}, 2.5f, {0, 0, 1}, 1.0f,
-                                                          Physics::kAllLayers);
+    std::vector<RaycastHit> hits =
+        Physics::SphereCastAll({0, 6, 0}, 2.5f, {0, 0, 1}, 1.0f, Physics::kAllLayers);
     ASSERT_EQ(hits.size(), 3u);
     for (const RaycastHit& hit : hits) {
         EXPECT_EQ(hit.distance, 0.0f);

@@ -39,7 +39,8 @@ TEST_F(RigidbodyTest, DroppedSphereFallsFreelyUnderEachLevelsGravity) {
         auto* body = ball->GetComponent<Rigidbody>();
         Steps(150);
         const float t = 3.0f;
-        EXPECT_NEAR(1000 - ball->transform().position().y, -0.5f * g * t * t, -0.5f * g * t * t * 0.01f)
+        EXPECT_NEAR(1000 - ball->transform().position().y, -0.5f * g * t * t,
+                    -0.5f * g * t * t * 0.01f)
             << "gravity " << g;
         EXPECT_NEAR(body->velocity().y, g * t, std::fabs(g * t) * 1e-4f) << "gravity " << g;
         engine::Destroy(ball);
