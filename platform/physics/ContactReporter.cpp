@@ -40,6 +40,9 @@ std::map<PairKey, PairState> FindPairs(WorldState& state) {
         btPersistentManifold* manifold = state.dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject* object0 = manifold->getBody0();
         const btCollisionObject* object1 = manifold->getBody1();
+        if (!object0->isActive() && !object1->isActive()) {
+            continue;  // carried over from the last step by ReportContacts
+        }
         for (int j = 0; j < manifold->getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             ColliderRecord* a = state.Resolve(object0, point.m_index0);
@@ -199,35 +202,57 @@ void Dispatch(const Event& event) {
     call(*second, *first, true);
 }
 
+bool Asleep(const Collider* collider) {
+    const ColliderRecord* record = collider != nullptr ? collider->record() : nullptr;
+    if (record == nullptr) {
+        return false;
+    }
+    if (record->body != nullptr) {
+        return record->body->rigid && !record->body->rigid->isActive();
+    }
+    return record->object == nullptr || !record->object->isActive();
+}
+
 }  // namespace
 
 void ReportContacts(WorldState& state) {
     std::map<PairKey, PairState> now = FindPairs(state);
     std::vector<Event> events;
-    auto previous = state.pairs.begin();
-    for (auto& [key, pair] : now) {
-        while (previous != state.pairs.end() && previous->first < key) {
-            PairState ended = previous->second;
+    auto found = now.begin();
+    for (auto previous = state.pairs.begin(); previous != state.pairs.end();) {
+        const PairKey& key = previous->first;
+        while (found != now.end() && found->first < key) {
+            events.push_back({Phase::Enter, found->first.trigger, found->second});
+            ++found;
+        }
+        if (found != now.end() && found->first == key) {
+            events.push_back({Phase::Stay, key.trigger, found->second});
+            previous->second = std::move(found->second);
+            ++found;
+            ++previous;
+        } else if (Asleep(previous->second.first.get()) && Asleep(previous->second.second.get())) {
+            // Both sides sleep (or are static): the pair keeps touching unseen, with no
+            // OnCollisionStay, until one of them wakes.
+            ++previous;
+        } else {
+            PairState ended = std::move(previous->second);
             ended.points.clear();
             ended.relativeVelocity = {};
             ended.impulse = {};
-            events.push_back({Phase::Exit, previous->first.trigger, std::move(ended)});
-            ++previous;
-        }
-        const bool known = previous != state.pairs.end() && previous->first == key;
-        events.push_back({known ? Phase::Stay : Phase::Enter, key.trigger, pair});
-        if (known) {
-            ++previous;
+            events.push_back({Phase::Exit, key.trigger, std::move(ended)});
+            previous = state.pairs.erase(previous);
         }
     }
-    for (; previous != state.pairs.end(); ++previous) {
-        PairState ended = previous->second;
-        ended.points.clear();
-        ended.relativeVelocity = {};
-        ended.impulse = {};
-        events.push_back({Phase::Exit, previous->first.trigger, std::move(ended)});
+    for (; found != now.end(); ++found) {
+        events.push_back({Phase::Enter, found->first.trigger, found->second});
     }
-    state.pairs = std::move(now);
+    for (const Event& event : events) {
+        if (event.phase == Phase::Enter) {
+            const PairKey key{event.state.first->record()->serial,
+                              event.state.second->record()->serial, event.trigger};
+            state.pairs.emplace(key, event.state);
+        }
+    }
     for (const Event& event : events) {
         Dispatch(event);
     }

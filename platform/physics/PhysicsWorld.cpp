@@ -153,6 +153,8 @@ WorldState::WorldState(engine::Engine& owner) : engine(owner) {
     btContactSolverInfo& info = world.getSolverInfo();
     info.m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
     info.m_numIterations = 10;
+    // Bodies at rest for half a second fall asleep and cost nothing until something wakes them.
+    gDeactivationTime = 0.5f;
 }
 
 WorldState::~WorldState() {
@@ -450,7 +452,9 @@ void PhysicsWorld::Step() {
 }
 
 float PhysicsWorld::SprungMass(const WheelCollider& wheel) {
-    detail::PrepareWorld(*state_);
+    if (state_->dirty) {
+        detail::PrepareWorld(*state_);
+    }
     const detail::ColliderRecord* record = wheel.record();
     if (record == nullptr || record->body == nullptr) {
         return 0;

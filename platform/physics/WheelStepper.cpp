@@ -179,9 +179,10 @@ void WheelStepper::StepWheel(WorldState& state, BodyRecord& body, WheelCollider&
 
 void WheelStepper::UpdateSprungMasses(BodyRecord& body) {
     const std::size_t count = body.wheels.size();
-    if (count == 0 || !body.rigid) {
+    if (count == 0 || !body.rigid || body.sprungMassFor == body.rigidbody->mass()) {
         return;
     }
+    body.sprungMassFor = body.rigidbody->mass();
     const btTransform toFrame = body.rigid->getWorldTransform().inverse();
     std::vector<btVector3> at(count);
     for (std::size_t i = 0; i < count; ++i) {

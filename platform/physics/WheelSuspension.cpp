@@ -15,17 +15,29 @@ void WheelSuspension::Start() {
 }
 
 void WheelSuspension::FixedUpdate() {
-    Apply();
+    Tune();
 }
 
 void WheelSuspension::Apply() {
-    Rigidbody* body = gameObject().GetComponentInParent<Rigidbody>();
+    body_ = gameObject().GetComponentInParent<Rigidbody>();
+    wheels_.clear();
+    if (body_) {
+        for (WheelCollider* wheel : body_->gameObject().GetComponentsInChildren<WheelCollider>()) {
+            wheels_.emplace_back(wheel);
+        }
+    }
+    Tune();
+}
+
+void WheelSuspension::Tune() {
+    Rigidbody* body = body_.get();
     if (body == nullptr) {
         return;
     }
     const engine::Vector3 centerOfMass = body->centerOfMass();
-    for (WheelCollider* wheel : body->gameObject().GetComponentsInChildren<WheelCollider>()) {
-        const float sprung = wheel->sprungMass();
+    for (const auto& handle : wheels_) {
+        WheelCollider* wheel = handle.get();
+        const float sprung = wheel != nullptr ? wheel->sprungMass() : 0.0f;
         if (sprung <= 0) {
             continue;
         }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Behaviour.h"
 
 namespace physics {
+
+class Rigidbody;
+class WheelCollider;
 
 // Tunes every wheel under its Rigidbody from two numbers instead of raw spring constants:
 // spring = sprungMass·ω², damper = 2·ζ·√(spring·sprungMass), with ω = naturalFrequency in
@@ -17,7 +22,14 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    // Applies the values now (and finds the wheels again).
     void Apply();
+
+private:
+    void Tune();
+
+    engine::Handle<Rigidbody> body_;
+    std::vector<engine::Handle<WheelCollider>> wheels_;
 };
 
 }  // namespace physics

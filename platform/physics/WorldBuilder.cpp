@@ -17,8 +17,8 @@
 namespace physics::detail {
 namespace {
 
-constexpr float kSleepLinear = 0.2f;
-constexpr float kSleepAngular = 0.2f;
+constexpr float kSleepLinear = 0.8f;
+constexpr float kSleepAngular = 1.0f;
 
 btTransform PoseOf(const engine::Vector3& position, const engine::Quaternion& rotation) {
     return btTransform(ToBt(rotation), ToBt(position));
@@ -187,8 +187,9 @@ void UpdateStandalone(WorldState& state, ColliderRecord& record) {
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (record.trigger) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        object.setActivationState(DISABLE_DEACTIVATION);
     }
+    // Static objects count as asleep, so pairs of them with sleeping bodies cost nothing.
+    object.forceActivationState(record.body == nullptr ? ISLAND_SLEEPING : ACTIVE_TAG);
     if (record.body == nullptr) {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
     } else {
@@ -267,6 +268,7 @@ void BuildBody(WorldState& state, BodyRecord& body) {
         trigger->local = toFrame * PoseOf(trigger->worldPosition, trigger->worldRotation);
     }
     body.inertia = FromBt(inertia);
+    body.sprungMassFor = -1;
 
     btCollisionShape* shape =
         body.compound ? static_cast<btCollisionShape*>(body.compound.get()) : &body.empty;
@@ -384,6 +386,9 @@ void Rebuild(WorldState& state) {
 void DetectChanges(WorldState& state) {
     for (auto& owned : state.colliders) {
         ColliderRecord& record = *owned;
+        if (record.body != nullptr && record.body->rigid && !record.body->rigid->isActive()) {
+            continue;  // a sleeping body's colliders are looked at again when it wakes
+        }
         const Collider& collider = *record.collider;
         if (collider.gameObject().layer() != record.layer ||
             (record.shape && AbsScale(collider.transform().lossyScale()) != record.scale)) {
@@ -408,6 +413,16 @@ void SyncBody(WorldState& state, BodyRecord& body) {
         state.world.updateSingleAabb(&rigid);
         body.syncedPosition = position;
         body.syncedRotation = rotation;
+    }
+    // A trigger riding on the body sleeps and wakes with it.
+    const int awake = rigid.isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
+    for (ColliderRecord* trigger : body.triggers) {
+        if (trigger->object->getActivationState() != awake) {
+            trigger->object->forceActivationState(awake);
+        }
+    }
+    if (!rigid.isActive() && !body.kinematic) {
+        return;
     }
     bool moved = false;
     const btTransform toFrame = rigid.getWorldTransform().inverse();

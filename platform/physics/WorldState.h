@@ -85,6 +85,7 @@ struct BodyRecord {
     std::vector<ColliderRecord*> wheels;
     btVector3 centerOfMass{0, 0, 0};  // object frame, unscaled metres
     engine::Vector3 inertia{1, 1, 1};
+    float sprungMassFor = -1;  // the mass the wheels' sprung masses were shared out for
     std::uint32_t layerBits = 0;
     bool kinematic = false;
     bool detectCollisions = true;
