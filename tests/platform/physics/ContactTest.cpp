@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/TagsAndLayers.h"
@@ -94,6 +97,7 @@ TEST_F(ContactTest, TriggerReportsEnterAndExitOfSolidAndTriggerColliders) {
         EXPECT_NEAR(exitedAt, 31, 1) << moverIsTrigger;
         EXPECT_EQ(volumeLog->Count("triggerEnter"), 1);
         EXPECT_EQ(volumeLog->Last("triggerEnter")->other, mover->GetComponent<Collider>());
+        EXPECT_NEAR(volumeLog->Count("triggerStay"), exitedAt - enteredAt - 1, 1);
         EXPECT_EQ(moverLog->Count("triggerEnter"), 1);
         EXPECT_EQ(moverLog->Count("triggerExit"), 1);
         EXPECT_EQ(moverLog->Last("triggerExit")->other, volume->GetComponent<Collider>());
@@ -124,6 +128,48 @@ TEST_F(ContactTest, SwitchingToTriggerLetsABodyPassThroughAndReportsOverlap) {
     Steps(80);
     EXPECT_GT(mover->transform().position().x, 0.5f);
     EXPECT_EQ(wallLog->Count("enter"), 1);
+}
+
+TEST_F(ContactTest, MaterialsCombineFrictionAndBounce) {
+    auto ice = std::make_shared<physics::PhysicMaterial>();
+    ice->dynamicFriction = 0.02f;
+    ice->frictionCombine = physics::PhysicMaterialCombine::Minimum;
+    auto rubber = std::make_shared<physics::PhysicMaterial>();
+    rubber->bounciness = 0.9f;
+    rubber->bounceCombine = physics::PhysicMaterialCombine::Maximum;
+    struct Case {
+        const char* label;
+        std::shared_ptr<physics::PhysicMaterial> material;
+        bool slides;
+        bool bounces;
+    } cases[] = {{"default", nullptr, false, false},
+                 {"ice", ice, true, false},
+                 {"rubber", rubber, false, true}};
+    for (const Case& c : cases) {
+        GameObject* ground = Box("Ground", {0, -0.5f, 0}, {100, 1, 100}, 0);
+        GameObject* box = Box("Box", {0, 0.5f, 0}, {1, 1, 1}, 1);
+        box->GetComponent<Collider>()->SetMaterial(c.material);
+        auto* body = box->GetComponent<Rigidbody>();
+        body->SetVelocity({5, 0, 0});
+        Steps(50);
+        EXPECT_EQ(box->transform().position().x > 4, c.slides) << c.label;
+
+        box->transform().SetPosition({0, 3, 0});
+        body->SetVelocity(Vector3::zero());
+        float highest = 0;
+        bool landed = false;
+        for (int i = 0; i < 100; ++i) {
+            Steps(1);
+            landed = landed || box->transform().position().y < 0.6f;
+            if (landed) {
+                highest = std::max(highest, box->transform().position().y);
+            }
+        }
+        EXPECT_EQ(highest > 1.5f, c.bounces) << c.label << " " << highest;
+        engine::Destroy(ground);
+        engine::Destroy(box);
+        RunFrames(1);
+    }
 }
 
 TEST_F(ContactTest, IgnoredLayerPairsPassThroughEachOther) {

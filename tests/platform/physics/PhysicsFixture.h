@@ -39,6 +39,9 @@ public:
     void OnTriggerEnter(physics::Collider& other) override {
         entries.push_back({"triggerEnter", &other, {}});
     }
+    void OnTriggerStay(physics::Collider& other) override {
+        entries.push_back({"triggerStay", &other, {}});
+    }
     void OnTriggerExit(physics::Collider& other) override {
         entries.push_back({"triggerExit", &other, {}});
     }
