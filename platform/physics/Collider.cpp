@@ -1,12 +1,8 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/physics/WorldState.h"
 
 namespace physics {
@@ -64,57 +60,6 @@ void Collider::ShapeChanged() {
             world->ColliderChanged(*this);
         }
     }
-}
-
-void BoxCollider::SetCenter(const engine::Vector3& center) {
-    center_ = center;
-    ShapeChanged();
-}
-
-void BoxCollider::SetSize(const engine::Vector3& size) {
-    size_ = size;
-    ShapeChanged();
-}
-
-void SphereCollider::SetCenter(const engine::Vector3& center) {
-    center_ = center;
-    ShapeChanged();
-}
-
-void SphereCollider::SetRadius(float radius) {
-    radius_ = radius;
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetCenter(const engine::Vector3& center) {
-    center_ = center;
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-    radius_ = radius;
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetHeight(float height) {
-    height_ = height;
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetDirection(int axis) {
-    direction_ = axis;
-    ShapeChanged();
-}
-
-void MeshCollider::SetMesh(std::vector<engine::Vector3> vertices, std::vector<int> triangles) {
-    vertices_ = std::move(vertices);
-    triangles_ = std::move(triangles);
-    ShapeChanged();
-}
-
-void MeshCollider::SetConvex(bool convex) {
-    convex_ = convex;
-    ShapeChanged();
 }
 
 }  // namespace physics

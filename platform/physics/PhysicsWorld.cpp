@@ -3,20 +3,14 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConstantForce.h"
 #include "platform/physics/ContactReporter.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelStepper.h"
 #include "platform/physics/WorldBuilder.h"
@@ -181,10 +175,6 @@ bool WorldState::Ignored(const ColliderRecord& a, const ColliderRecord& b) const
     return ignoredPairs.contains({std::min(x, y), std::max(x, y)});
 }
 
-ColliderRecord* WorldState::Find(const Collider& collider) const {
-    return collider.record_;
-}
-
 ColliderRecord* WorldState::Resolve(const btCollisionObject* object, int childIndex) const {
     if (object->getUserIndex() == kColliderObject) {
         return static_cast<ColliderRecord*>(object->getUserPointer());
@@ -309,6 +299,9 @@ void PhysicsWorld::Remove(Rigidbody& body) {
             collider->body = nullptr;
             collider->childIndex = -1;
             collider->dirty = true;
+            std::erase_if(s.pairs, [serial = collider->serial](const auto& entry) {
+                return entry.first.a == serial || entry.first.b == serial;
+            });
         }
     }
     body.record_ = nullptr;
@@ -334,15 +327,7 @@ void PhysicsWorld::Remove(ConstantForce& force) {
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) {
-    for (const engine::GameObject* object = &collider.gameObject(); object != nullptr;
-         object = object->parent()) {
-        for (Rigidbody* body : object->GetComponents<Rigidbody>()) {
-            if (body->record_ != nullptr) {
-                return body;
-            }
-        }
-    }
-    return nullptr;
+    return detail::NearestBody(collider);
 }
 
 // ---- settings ----

@@ -162,6 +162,20 @@ engine::Vector3 Rigidbody::position() const {
     return transform().position();
 }
 
+void Rigidbody::SetPosition(const engine::Vector3& position) {
+    transform().SetPosition(position);
+    if (record_ != nullptr) {
+        detail::PrepareWorld(PhysicsWorld::Current().state());
+    }
+}
+
+void Rigidbody::SetRotation(const engine::Quaternion& rotation) {
+    transform().SetRotation(rotation);
+    if (record_ != nullptr) {
+        detail::PrepareWorld(PhysicsWorld::Current().state());
+    }
+}
+
 engine::Quaternion Rigidbody::rotation() const {
     if (btRigidBody* rigid = Built(record_)) {
         return FromBt(rigid->getWorldTransform().getRotation());

@@ -73,9 +73,12 @@ public:
     // Principal moments in the object's axes, from the colliders (kg·m²).
     engine::Vector3 inertiaTensor() const;
 
-    // Pose of the body's object as the simulation sees it.
+    // Pose of the body's object as the simulation sees it. Setting it moves the object at once
+    // (a teleport: the velocity is kept).
     engine::Vector3 position() const;
+    void SetPosition(const engine::Vector3& position);
     engine::Quaternion rotation() const;
+    void SetRotation(const engine::Quaternion& rotation);
 
     engine::Vector3 velocity() const;
     void SetVelocity(const engine::Vector3& velocity);

@@ -314,18 +314,6 @@ void BuildBody(WorldState& state, BodyRecord& body) {
     body.dirty = false;
 }
 
-Rigidbody* NearestBody(const Collider& collider) {
-    for (const engine::GameObject* object = &collider.gameObject(); object != nullptr;
-         object = object->parent()) {
-        for (Rigidbody* body : object->GetComponents<Rigidbody>()) {
-            if (body->record() != nullptr) {
-                return body;
-            }
-        }
-    }
-    return nullptr;
-}
-
 void Rebuild(WorldState& state) {
     for (auto& owned : state.colliders) {
         ColliderRecord& record = *owned;
@@ -455,6 +443,18 @@ void SyncStandalone(WorldState& state, ColliderRecord& record) {
 }
 
 }  // namespace
+
+Rigidbody* NearestBody(const Collider& collider) {
+    for (const engine::GameObject* object = &collider.gameObject(); object != nullptr;
+         object = object->parent()) {
+        for (Rigidbody* body : object->GetComponents<Rigidbody>()) {
+            if (body->record() != nullptr) {
+                return body;
+            }
+        }
+    }
+    return nullptr;
+}
 
 btTransform BodyFrame(const BodyRecord& body, const engine::Vector3& position,
                       const engine::Quaternion& rotation) {

@@ -4,6 +4,11 @@
 
 #include "platform/physics/WorldState.h"
 
+namespace physics {
+class Collider;
+class Rigidbody;
+}  // namespace physics
+
 namespace physics::detail {
 
 // Brings the simulation in line with the components before a step or a query: rebuilds the
@@ -17,6 +22,9 @@ void WriteBackPoses(WorldState& state);
 
 // Mass, damping, freeze factors and gravity of a built body, without rebuilding it.
 void ApplyBodySettings(WorldState& state, BodyRecord& body);
+
+// The enabled Rigidbody nearest above a collider (on its own object first), or null.
+Rigidbody* NearestBody(const Collider& collider);
 
 btTransform BodyFrame(const BodyRecord& body, const engine::Vector3& position,
                       const engine::Quaternion& rotation);

@@ -140,7 +140,6 @@ struct WorldState {
 
     bool LayersCollide(int a, int b) const { return (layerMatrix[a & 31] >> (b & 31)) & 1u; }
     bool Ignored(const ColliderRecord& a, const ColliderRecord& b) const;
-    ColliderRecord* Find(const Collider& collider) const;
     // The collider a contact or hit on `object` means, from Bullet's child index.
     ColliderRecord* Resolve(const btCollisionObject* object, int childIndex) const;
 };

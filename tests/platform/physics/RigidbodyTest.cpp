@@ -145,6 +145,20 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsMovingParent) {
     EXPECT_NEAR(body->velocity().x, 5.0f, 1e-2f);
 }
 
+TEST_F(RigidbodyTest, MovingTheObjectTeleportsTheBodyAndKeepsItsVelocity) {
+    auto* body = Box("Box", {0, 0, 0}, {1, 1, 1}, 1)->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({1, 0, 0});
+    Steps(5);
+    body->SetPosition({0, 10, 0});
+    EXPECT_EQ(body->position(), Vector3(0, 10, 0));
+    body->transform().SetPosition({0, 20, 0});
+    Steps(1);
+    EXPECT_NEAR(body->position().y, 20, 1e-5f);
+    EXPECT_NEAR(body->position().x, 0.02f, 1e-5f);
+    EXPECT_NEAR(body->velocity().x, 1, 1e-5f);
+}
+
 TEST_F(RigidbodyTest, SleepAndWakeUp) {
     auto* body = Box("Box", {0, 0, 0}, {1, 1, 1}, 1)->GetComponent<Rigidbody>();
     body->Sleep();
