@@ -15,7 +15,8 @@ struct WheelStepper;
 
 // A wheel of the Rigidbody above it, simulated inside every fixed step: a ray from the mount
 // (`center` on this object) along the body's down axis over suspensionDistance + radius finds
-// the ground; the suspension pushes with sprungMass·|g| + spring·(compression − target) +
+// the ground (it starts a radius above the mount, so a wheel squeezed past its travel still
+// pushes); the suspension pushes with sprungMass·|g| + spring·(compression − target) +
 // damper·compression rate, never pulling; the tyre force comes from the friction curves at the
 // forward and sideways slip, times that load. It adds no collision shape of its own.
 class WheelCollider final : public Collider {

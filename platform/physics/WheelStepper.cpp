@@ -78,7 +78,9 @@ void WheelStepper::StepWheel(WorldState& state, BodyRecord& body, WheelCollider&
     const bool pushes = !body.kinematic && rigid.isActive();
 
     RayQuery query;
-    query.from = mount;
+    // The ray starts a radius above the mount, so a wheel pressed in past its travel (a hard
+    // landing) still finds the ground and pushes back harder instead of sinking through.
+    query.from = mount + up * radius;
     query.to = mount + down * (suspension + radius);
     query.layerMask =
         static_cast<int>(state.layerMatrix[layer & 31]) & Physics::kDefaultRaycastLayers;
@@ -90,7 +92,7 @@ void WheelStepper::StepWheel(WorldState& state, BodyRecord& body, WheelCollider&
         ApplyBrake(spin, wheel.brakeTorque, dt, inertia);
         wheel.travel_ = suspension;
     } else {
-        const float distance = result.fraction * (suspension + radius);
+        const float distance = result.fraction * (suspension + 2 * radius) - radius;
         const float travel = distance - radius;
         const float compression = suspension - travel;
         const btVector3 contact = mount + down * distance;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -123,6 +124,22 @@ TEST_F(WheelColliderTest, SlipSeparatesRollingFromSkiddingAndSliding) {
         engine::Destroy(engine::GameObject::Find("Ground"));
         RunFrames(1);
     }
+}
+
+TEST_F(WheelColliderTest, WheelsAloneCatchAHardLanding) {
+    MeshGround(100);
+    Car car = MakeCar({0, 8, 0});
+    // The body's own box only reports overlaps: the wheels must carry the car.
+    car.root->transform().Find("Shell")->gameObject().GetComponent<physics::Collider>()->SetTrigger(
+        true);
+    float lowest = 100;
+    for (int i = 0; i < 200; ++i) {
+        Steps(1);
+        lowest = std::min(lowest, car.root->transform().position().y);
+    }
+    EXPECT_GT(lowest, 0.0f);
+    EXPECT_NEAR(car.root->transform().position().y, 0.5f, 0.02f);
+    EXPECT_TRUE(car.wheels[0]->isGrounded());
 }
 
 TEST_F(WheelColliderTest, SteeringTurnsTheCar) {
