@@ -286,8 +286,9 @@ void BuildBody(WorldState& state, BodyRecord& body) {
     btRigidBody& rigid = *body.rigid;
     body.kinematic = component.isKinematic();
     body.detectCollisions = component.detectCollisions();
+    // Bullet marks a body of mass 0 static; a body added while so marked is never integrated.
     int flags = (rigid.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK) &
-                ~btCollisionObject::CF_KINEMATIC_OBJECT;
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (body.kinematic) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     }

@@ -159,6 +159,22 @@ TEST_F(RigidbodyTest, MovingTheObjectTeleportsTheBodyAndKeepsItsVelocity) {
     EXPECT_NEAR(body->velocity().x, 1, 1e-5f);
 }
 
+TEST_F(RigidbodyTest, KinematicBodyReleasedFallsWithTheVelocityGivenIt) {
+    auto* body = Box("Part", {0, 10, 0}, {1, 1, 1}, 1)->GetComponent<Rigidbody>();
+    body->SetKinematic(true);
+    Steps(10);
+    EXPECT_EQ(body->position(), Vector3(0, 10, 0));
+    body->SetKinematic(false);
+    body->SetVelocity({3, 0, 0});
+    Steps(50);
+    EXPECT_NEAR(body->position().x, 3, 1e-3f);
+    EXPECT_LT(body->position().y, 6);
+    body->SetKinematic(true);
+    const Vector3 held = body->position();
+    Steps(10);
+    EXPECT_EQ(body->position(), held);
+}
+
 TEST_F(RigidbodyTest, SleepAndWakeUp) {
     auto* body = Box("Box", {0, 0, 0}, {1, 1, 1}, 1)->GetComponent<Rigidbody>();
     body->Sleep();
