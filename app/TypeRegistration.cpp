@@ -3,11 +3,13 @@
 #include "gameplay/GameplayRegistration.h"
 #include "platform/audio/AudioRegistration.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics/PhysicsRegistration.h"
 #include "platform/render/RenderRegistration.h"
 
 namespace app {
 
 void RegisterAllTypes(engine::ComponentRegistry& registry) {
+    physics::RegisterPhysicsTypes(registry);
     audio::RegisterAudioTypes(registry);
     render::RegisterRenderTypes(registry);
     game::RegisterGameplayTypes(registry);
