@@ -5,6 +5,7 @@
 #include "framework/config/ConfigNode.h"
 #include "framework/config/DiagnosticsConfig.h"
 #include "framework/config/PluginsRemoteHandlerConfig.h"
+#include "framework/core/CoreRegistration.h"
 #include "framework/json/JsonFields.h"
 #include "framework/logging/ConsoleOutput.h"
 #include "framework/logging/EngineConsoleOutput.h"
@@ -47,6 +48,8 @@ void RegisterFrameworkTypes(TypeRegistry& registry) {
                   .Base<ConfigNode>()
                   .Field("coreDiffKey", &PluginsRemoteHandlerConfig::coreDiffKey)
                   .List());
+
+    RegisterCoreTypes(registry);
 }
 
 }  // namespace framework

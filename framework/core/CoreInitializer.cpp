@@ -53,8 +53,9 @@ std::shared_ptr<ServicesFacadeConfigNode> CoreInitializer::ServicesFacadeConfig(
 
 void CoreInitializer::Initialize(Callback callback) {
     if (isInitialized_) {
-        Log::Warning("Core is already initialized. Cannot initialize it again until it's "
-                     "deinitialized.");
+        Log::Warning(
+            "Core is already initialized. Cannot initialize it again until it's "
+            "deinitialized.");
         return;
     }
     if (isInitializing_) {
@@ -144,17 +145,15 @@ CoreInitializer::Initializers_t CoreInitializer::DiscoverServices() {
         if (type->IsAbstract() || type->IsInterface()) {
             continue;
         }
-        bool keyed = std::any_of(keyedInterfaces.begin(), keyedInterfaces.end(),
-                                 [type](const TypeInfo* keyedType) {
-                                     return type->InheritsOrImplements(*keyedType);
-                                 });
+        bool keyed = std::any_of(
+            keyedInterfaces.begin(), keyedInterfaces.end(),
+            [type](const TypeInfo* keyedType) { return type->InheritsOrImplements(*keyedType); });
         if (!keyed) {
             initializers.push_back(std::make_unique<TypeCoreServiceInitializer>(registry_, *type));
         }
     }
-    std::erase_if(initializers, [](const auto& initializer) {
-        return !initializer->CanCreateInstance();
-    });
+    std::erase_if(initializers,
+                  [](const auto& initializer) { return !initializer->CanCreateInstance(); });
     for (const auto& initializer : initializers) {
         for (const CoreProperty& property : facade_.properties) {
             if (registry_.TypeOf(property.type) == initializer->ServiceIdentifyingType()) {
@@ -308,9 +307,8 @@ void CoreInitializer::OnServiceInitializationFinished(bool succeeded) {
     CoreServiceInitializer& initializer = *initializers_[currentlyInitializedServiceIndex_];
     Log::InfoFormat("Initialize service of type '{0}'", initializer.ToString());
     const auto& ignored = servicesFacadeConfigNode_->ignoredInitializationFailureTypes;
-    bool ignoredFailure =
-        std::find(ignored.begin(), ignored.end(), initializer.ServiceType()->FullName()) !=
-        ignored.end();
+    bool ignoredFailure = std::find(ignored.begin(), ignored.end(),
+                                    initializer.ServiceType()->FullName()) != ignored.end();
     if (succeeded || !initializer.FailCoreInitializationOnServiceInitializationFail() ||
         ignoredFailure) {
         ++currentlyInitializedServiceIndex_;
@@ -387,9 +385,7 @@ void CoreInitializer::Deinitialize(bool clearInstances, std::function<void()> ca
 void CoreInitializer::DeinitializeServices(bool startedOnly, std::function<void()> done) {
     deinitializeStartedOnly_ = startedOnly;
     deinitializeIndex_ = static_cast<int>(initializers_.size()) - 1;
-    deinitializeDone_ = [this, done = std::move(done)] {
-        DeinitializeRemoteConfigHandler(done);
-    };
+    deinitializeDone_ = [this, done = std::move(done)] { DeinitializeRemoteConfigHandler(done); };
     DeinitializeNext();
 }
 

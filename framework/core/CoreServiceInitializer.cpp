@@ -18,7 +18,8 @@ std::string CoreServiceInitializer::ToString() const {
 const ServiceInitializationConfigurationAttribute*
 CoreServiceInitializer::ServiceInitializationConfiguration() const {
     if (const TypeInfo* identifying = ServiceIdentifyingType()) {
-        if (auto* attribute = identifying->GetAttribute<ServiceInitializationConfigurationAttribute>()) {
+        if (auto* attribute =
+                identifying->GetAttribute<ServiceInitializationConfigurationAttribute>()) {
             return attribute;
         }
     }
@@ -72,8 +73,7 @@ void CoreServiceInitializer::CreateServiceInstance() {
     if (serviceInstance_ || ServiceType() == nullptr) {
         return;
     }
-    std::unique_ptr<ICoreService> instance =
-        registry_.CreateInstance<ICoreService>(ServiceType());
+    std::unique_ptr<ICoreService> instance = registry_.CreateInstance<ICoreService>(ServiceType());
     if (!instance) {
         return;
     }

@@ -45,7 +45,9 @@ public:
     // Read from the service type and the identifying type; call once the service type is known.
     void ReadDependencies();
     const std::vector<Dependency>& RequiredServices() const { return requiredServices_; }
-    const std::vector<Dependency>& InitializeAfterServices() const { return initializeAfterServices_; }
+    const std::vector<Dependency>& InitializeAfterServices() const {
+        return initializeAfterServices_;
+    }
     // The type equals the service type or the identifying type.
     bool Matches(const TypeInfo& type) const;
 

@@ -6,7 +6,8 @@
 
 namespace framework {
 
-// The screen-flow state machine. Declared only: this program installs no implementation; the host calls it at start-up, shut-down and on back requests when one is installed.
+// The screen-flow state machine. Declared only: this program installs no implementation; the host
+// calls it at start-up, shut-down and on back requests when one is installed.
 class IStateService : public virtual ICoreService {
 public:
     static constexpr const char* FullName = "Tessaron.States.IStateService";

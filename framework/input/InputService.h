@@ -4,6 +4,7 @@
 
 #include "framework/core/CoreService.h"
 #include "framework/input/IInputService.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 

@@ -82,11 +82,7 @@ public:
     bool TryGetType(std::string_view fullName, const TypeInfo*& type) const;
     template <class T>
     const TypeInfo* TypeOf() const {
-        return TypeOf(typeid(T));
-    }
-    // The registered type of an object's dynamic type (`typeid(*object)`), or null.
-    const TypeInfo* TypeOf(std::type_index cppType) const {
-        auto found = byCppType_.find(cppType);
+        auto found = byCppType_.find(typeid(T));
         return found == byCppType_.end() ? nullptr : found->second;
     }
     // The registered type of an object's dynamic C++ type; null when it is not registered.

@@ -13,7 +13,8 @@ namespace framework {
 
 // The logger's output and severity filter for one kind of build.
 struct BuildFilterSettings {
-    static constexpr const char* FullName = "Tessaron.FilteredLoggerConfigurator.BuildFilterSettings";
+    static constexpr const char* FullName =
+        "Tessaron.FilteredLoggerConfigurator.BuildFilterSettings";
 
     std::string outputType = "Tessaron.FilteredLogger.EngineConsoleOutput";
     Severity typeFilter = Severity::All;
