@@ -5,13 +5,25 @@
 
 namespace framework {
 
+LoggerConfiguratorOutputLoader::~LoggerConfiguratorOutputLoader() {
+    Unsubscribe();
+}
+
+void LoggerConfiguratorOutputLoader::Unsubscribe() {
+    if (node_ && subscription_ != 0) {
+        node_->UpdatedExternally().Unsubscribe(subscription_);
+    }
+    subscription_ = 0;
+}
+
 ILoggerOutputConfigLoader::ConfigPtr LoggerConfiguratorOutputLoader::Load() {
+    Unsubscribe();
     std::shared_ptr<Config> config = ConfigTools::LoadConfig();
     node_ = config ? config->GetConfigNode<LoggerConfiguratorConfigNode>() : nullptr;
     if (!node_) {
         return nullptr;
     }
-    node_->UpdatedExternally().Subscribe([this] { changed_.Raise(node_, node_); });
+    subscription_ = node_->UpdatedExternally().Subscribe([this] { changed_.Raise(node_, node_); });
     return node_;
 }
 
