@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FrameworkBootstrap.h"
 #include "app/TypeRegistration.h"
 #include "framework/utility/Application.h"
 #include "platform/engine/Application.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
         options.startUnixTime = line->startTime;
         engine::Engine engine(options);
         app::RegisterAllTypes(engine.registry());
+        app::InstallFrameworkBootstrap(engine);
         // Worker threads read the folders from the framework's copy, made before any scene.
         engine.AddLoadHook(engine::LoadHookTime::BeforeFirstScene, [] {
             framework::Application::CacheRuntimeValues(

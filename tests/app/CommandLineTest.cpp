@@ -54,8 +54,9 @@ TEST_P(CommandLineTest, ExitsAsDocumented) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, CommandLineTest,
-    ::testing::Values(Case{"frames", "--headless --frames 600", 0, ""},
-                      Case{"seconds", "--headless --seconds 2 --start-time 1700000000", 0, ""},
+    ::testing::Values(Case{"frames", "--headless --frames 600", 0, "airtime: framework started"},
+                      Case{"seconds", "--headless --seconds 2 --start-time 1700000000", 0,
+                           "airtime: framework started"},
                       Case{"no_window_yet", "--frames 3", 0, "no window yet"},
                       Case{"help", "--help", 0, "--frames N"},
                       Case{"unknown_flag", "--warp", 2, "unknown flag '--warp'"},
@@ -63,5 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"missing_scene", "--headless --frames 5 --assets-dir /nonexistent", 2,
                            "scene 'Main' not found"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FrameworkStartTest, OneFrameStartsTheFrameworkAndSaysSoOnce) {
+    Outcome outcome = RunAirtime("--headless --frames 1");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    std::size_t first = outcome.output.find("airtime: framework");
+    ASSERT_NE(first, std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("airtime: framework", first + 1), std::string::npos);
+    EXPECT_NE(outcome.output.find("airtime: framework started"), std::string::npos);
+}
 
 }  // namespace
