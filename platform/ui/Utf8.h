@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// Decodes the code point at `index` and moves past it; a malformed sequence yields U+FFFD and
+// moves one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& index);
+std::u32string DecodeUtf8(std::string_view text);
+
+}  // namespace ui
