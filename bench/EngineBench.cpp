@@ -9,33 +9,10 @@
 #include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Replaced global allocation functions that count; g++ cannot see that new and delete below are
-// a matching pair and warns about free() on new'd memory.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -69,13 +46,13 @@ void Measure(benchmark::State& state, engine::Engine& engine, int items) {
     for (int i = 0; i < 10; ++i) {
         engine.Tick();
     }
-    long long before = allocations.load();
+    long long before = bench_support::AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         engine.Tick();
         ++frames;
     }
-    long long allocated = allocations.load() - before;
+    long long allocated = bench_support::AllocationCount() - before;
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocated) / frames : 0;
     state.counters["per_item"] =
         benchmark::Counter(static_cast<double>(frames) * items,

@@ -1,33 +1,7 @@
-// The counting operator new below pairs malloc with free on purpose; GCC cannot see that the
-// replaced operators match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "framework/logging/Log.h"
-
-// Counts heap allocations so the filtered-out case can prove it makes none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -63,11 +37,11 @@ private:
 void BM_FilteredOutInfoFormat(benchmark::State& state) {
     auto config = std::make_shared<NullConfig>(Severity::Warning | Severity::Error);
     framework::Log::AddConfig(config);
-    long before = allocations.load();
+    long before = bench_support::AllocationCount();
     for (auto _ : state) {
         framework::Log::InfoFormat("Player {0} scored {1} points in {2:F2} s", "ada", 1234, 56.789);
     }
-    state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+    state.counters["allocations"] = static_cast<double>(bench_support::AllocationCount() - before);
     framework::Log::RemoveConfig(config);
 }
 BENCHMARK(BM_FilteredOutInfoFormat);
@@ -76,11 +50,11 @@ void BM_AdmittedInfoFormatToNullOutput(benchmark::State& state) {
     auto config = std::make_shared<NullConfig>(Severity::All);
     framework::Log::AddConfig(config);
     framework::Log::InfoFormat("warm {0}", 1);
-    long before = allocations.load();
+    long before = bench_support::AllocationCount();
     for (auto _ : state) {
         framework::Log::InfoFormat("Player {0} scored {1} points in {2:F2} s", "ada", 1234, 56.789);
     }
-    state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+    state.counters["allocations"] = static_cast<double>(bench_support::AllocationCount() - before);
     framework::Log::RemoveConfig(config);
 }
 BENCHMARK(BM_AdmittedInfoFormatToNullOutput);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/Color.h"
+#include "platform/render/RenderSettings.h"
+
+namespace render {
+
+class Camera;
+class RenderTexture;
+
+// What one camera drew in one frame, as the renderer was given it.
+struct CameraFrame {
+    std::string camera;
+    int frame = 0;
+    std::shared_ptr<RenderTexture> target;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    engine::Color background;
+    RenderSettingsState settings;
+    int qualityLevel = 0;
+    int renderers = 0;  // visible renderers on the camera's layers
+};
+
+// Draws cameras: the null renderer for tests and headless runs, OpenGL for the window.
+class IRenderBackEnd {
+public:
+    virtual ~IRenderBackEnd() = default;
+    virtual void Draw(const CameraFrame& frame) = 0;
+};
+
+// Draws nothing and keeps the last frame's camera pictures, so tests read what would have
+// been drawn; earlier frames are dropped, so long headless runs hold no history.
+class NullRenderBackEnd final : public IRenderBackEnd {
+public:
+    void Draw(const CameraFrame& frame) override;
+    const std::vector<CameraFrame>& lastFrame() const { return lastFrame_; }
+    int framesDrawn() const { return framesDrawn_; }
+
+private:
+    std::vector<CameraFrame> lastFrame_;
+    int framesDrawn_ = 0;
+};
+
+}  // namespace render

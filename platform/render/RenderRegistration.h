@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace render {
+
+void RegisterRenderTypes(engine::ComponentRegistry& registry);
+
+}  // namespace render

@@ -1,0 +1,101 @@
+#include "platform/device/Device.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Console.h"
+#include "tests/support/EngineFixture.h"
+
+namespace device {
+namespace {
+
+class DeviceTest : public testing_support::EngineFixture {};
+
+TEST_F(DeviceTest, LocaleComesFromAPosixLocaleName) {
+    struct Case {
+        const char* posix;
+        const char* language;
+        const char* region;
+        const char* culture;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "German", "DE", "de-DE"},
+        {"ar_SA", "Arabic", "SA", "ar-SA"},
+        {"en_GB.UTF-8@euro", "English", "GB", "en-GB"},
+        {"fr", "French", "", "fr"},
+        {"C", "English", "", "en"},
+        {"POSIX", "English", "", "en"},
+        {"", "English", "", "en"},
+        {"xx_YY", "Unknown", "YY", "xx-YY"},
+    };
+    for (const Case& c : cases) {
+        StandIn<LinuxLocale>().SetLocale(c.posix);
+        EXPECT_EQ(Locale::systemLanguage(), c.language) << c.posix;
+        EXPECT_EQ(Locale::region(), c.region) << c.posix;
+        EXPECT_EQ(Locale::cultureName(), c.culture) << c.posix;
+    }
+}
+
+TEST_F(DeviceTest, LinksAreRecordedAndNothingIsLaunchedInBatchMode) {
+    engine::Console::SetEcho(false);
+    Links::OpenURL("https://example.com/privacy");
+    Links::OpenStorePage("com.example.game");
+    Links::OpenWifiSettings();
+    engine::Console::SetEcho(true);
+    const LinuxLinks& links = StandIn<LinuxLinks>();
+    EXPECT_EQ(links.openedUrls, (std::vector<std::string>{"https://example.com/privacy",
+                                                          "market://details?id=com.example.game"}));
+    EXPECT_TRUE(links.launchedUrls.empty());
+    EXPECT_EQ(links.wifiSettingsOpened, 1);
+}
+
+TEST_F(DeviceTest, WithAWindowOnlyWebLinksWouldBeLaunched) {
+    LinuxLinks links(true);
+    engine::Console::SetEcho(false);
+    links.OpenURL("market://details?id=com.example.game");
+    links.OpenURL("twitter://user?user_id=1");
+    engine::Console::SetEcho(true);
+    EXPECT_EQ(links.openedUrls.size(), 2u);
+    EXPECT_TRUE(links.launchedUrls.empty());
+}
+
+TEST_F(DeviceTest, ScriptedAnswersReachTheFacades) {
+    StandIn<LinuxSystemInfo>().scriptedOperatingSystem = "Android OS 9 / API-28 (PKQ1)";
+    StandIn<LinuxSystemInfo>().scriptedMemorySize = 4096;
+    StandIn<LinuxNetwork>().scripted = NetworkReachability::NotReachable;
+    StandIn<LinuxApps>().installed.insert("com.social.app");
+    StandIn<LinuxHaptics>().supported = false;
+    EXPECT_EQ(SystemInfo::operatingSystem(), "Android OS 9 / API-28 (PKQ1)");
+    EXPECT_EQ(SystemInfo::systemMemorySize(), 4096);
+    EXPECT_EQ(Network::internetReachability(), NetworkReachability::NotReachable);
+    EXPECT_TRUE(Apps::IsAppInstalled("com.social.app"));
+    EXPECT_FALSE(Apps::IsAppInstalled("com.other.app"));
+    EXPECT_FALSE(Haptics::IsSupported());
+
+    Haptics::Impact(ImpactStrength::Heavy);
+    ASSERT_EQ(StandIn<LinuxHaptics>().pulses.size(), 1u);
+    EXPECT_EQ(StandIn<LinuxHaptics>().pulses[0].strength, ImpactStrength::Heavy);
+
+    Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    EXPECT_EQ(Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+    EXPECT_EQ(engine::Application::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+    EXPECT_EQ(StandIn<LinuxScreen>().sleepTimeouts,
+              std::vector<int>{engine::SleepTimeout::NeverSleep});
+}
+
+TEST_F(DeviceTest, TheRealMachineIsDescribed) {
+    EXPECT_FALSE(SystemInfo::operatingSystem().empty());
+    EXPECT_GT(SystemInfo::systemMemorySize(), 0);
+}
+
+TEST_F(DeviceTest, EveryEngineGetsAFreshDevice) {
+    StandIn<LinuxApps>().installed.insert("com.social.app");
+    Restart();
+    EXPECT_FALSE(Apps::IsAppInstalled("com.social.app"));
+}
+
+}  // namespace
+}  // namespace device

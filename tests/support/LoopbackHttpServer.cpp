@@ -1,0 +1,29 @@
+#include "tests/support/LoopbackHttpServer.h"
+
+#include <stdexcept>
+
+namespace testing_support {
+
+LoopbackHttpServer::LoopbackHttpServer() = default;
+
+LoopbackHttpServer::~LoopbackHttpServer() {
+    server_.stop();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void LoopbackHttpServer::Start() {
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) {
+        throw std::runtime_error("no free port on 127.0.0.1");
+    }
+    // The socket already listens, so requests made before the thread runs wait in its backlog.
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+}
+
+std::string LoopbackHttpServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+}  // namespace testing_support
