@@ -2,37 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/EngineLocal.h"
 
 namespace input {
 
 InputSystem& InputSystem::Instance() {
-    static InputSystem system;
-    if (system.attachment_.expired()) {
-        system.AttachToCurrentEngine();
-    }
-    return system;
-}
-
-void InputSystem::AttachToCurrentEngine() {
-    Reset();
-    engine::Engine* running = engine::Engine::TryCurrent();
-    if (running == nullptr) {
-        return;
-    }
-    // The token dies with the hook, that is with the engine, so the next engine re-attaches.
-    auto token = std::make_shared<int>(0);
-    attachment_ = token;
-    running->AddFrameHook(engine::FramePhase::Input, [this, token] { BeginFrame(); });
-}
-
-void InputSystem::Reset() {
-    queue_.clear();
-    touches_.clear();
-    held_.clear();
-    down_.clear();
-    up_.clear();
-    lastPosition_ = {};
+    return engine::EngineLocal<InputSystem>::Get();
 }
 
 void InputSystem::PointerDown(int pointerId, engine::Vector2 position) {
@@ -72,7 +47,7 @@ bool InputSystem::anyKeyDown() const {
                                          [](const Touch& t) { return t.pressedThisFrame; });
 }
 
-void InputSystem::BeginFrame() {
+void InputSystem::OnFrame() {
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <set>
 #include <variant>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
@@ -17,7 +17,10 @@ namespace input {
 // Pointer 0 is also the mouse's left button.
 class InputSystem {
 public:
-    // The system of the running engine; attaches itself to a new engine on first use.
+    static constexpr engine::FramePhase kFramePhase = engine::FramePhase::Input;
+
+    explicit InputSystem(engine::Engine&) {}
+    // The system of the running engine, made on first use; a new engine starts without input.
     static InputSystem& Instance();
 
     void PointerDown(int pointerId, engine::Vector2 position);
@@ -38,7 +41,7 @@ public:
     engine::Vector2 lastPointerPosition() const { return lastPosition_; }
 
     // Applies the queued events; the engine's input phase calls it once per frame.
-    void BeginFrame();
+    void OnFrame();
 
 private:
     struct PointerEvent {
@@ -52,13 +55,10 @@ private:
     };
     using Queued = std::variant<PointerEvent, KeyEvent>;
 
-    void AttachToCurrentEngine();
-    void Reset();
     void Apply(const PointerEvent& event);
     void Apply(const KeyEvent& event);
     Touch* Find(int pointerId);
 
-    std::weak_ptr<int> attachment_;
     std::vector<Queued> queue_;
     std::vector<Touch> touches_;
     std::set<KeyCode> held_, down_, up_;

@@ -8,7 +8,7 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
+#include "platform/device/Screen.h"
 
 namespace ui {
 
@@ -82,7 +82,8 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 engine::Vector2 Canvas::size() const {
-    if (!refreshing_ && screenVersion_ != Screen::version()) {
+    if (!refreshing_ && (screenWidth_ != device::Screen::width() ||
+                         screenHeight_ != device::Screen::height())) {
         Refresh();
     }
     return size_;
@@ -98,8 +99,10 @@ void Canvas::Refresh() const {
         return;
     }
     refreshing_ = true;
-    const float sw = static_cast<float>(Screen::width());
-    const float sh = static_cast<float>(Screen::height());
+    const int width = device::Screen::width();
+    const int height = device::Screen::height();
+    const float sw = static_cast<float>(width > 0 ? width : 1);
+    const float sh = static_cast<float>(height > 0 ? height : 1);
     float scale = 1;
     if (referenceResolution.x > 0 && referenceResolution.y > 0) {
         const float logWidth = std::log2(sw / referenceResolution.x);
@@ -107,7 +110,7 @@ void Canvas::Refresh() const {
         scale = std::exp2(engine::Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
     }
     const engine::Vector2 size{sw / scale, sh / scale};
-    const bool first = screenVersion_ < 0;
+    const bool first = screenWidth_ < 0;
     const bool resized = !(size == size_) && !first;
 
     // Every element keeps its anchored position across a resize; read them all before any
@@ -123,7 +126,8 @@ void Canvas::Refresh() const {
     }
     size_ = size;
     scale_ = scale;
-    screenVersion_ = Screen::version();
+    screenWidth_ = width;
+    screenHeight_ = height;
 
     engine::Transform& t = transform();
     const engine::Vector3 parentScale =

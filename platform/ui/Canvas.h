@@ -48,7 +48,8 @@ private:
     bool root_ = true;
     mutable engine::Vector2 size_;
     mutable float scale_ = 1;
-    mutable int screenVersion_ = -1;
+    mutable int screenWidth_ = -1;
+    mutable int screenHeight_ = -1;
     mutable bool refreshing_ = false;
 };
 
