@@ -13,8 +13,11 @@ using engine::Vector2;
 using engine::Vector3;
 
 RectTransform* RectTransform::Of(const engine::GameObject& object) {
+    // The class is final and its type information is emitted once, with its first virtual
+    // function, so comparing addresses is exact and spares a name comparison per component.
+    const std::type_info& wanted = typeid(RectTransform);
     for (const auto& component : object.components()) {
-        if (typeid(*component) == typeid(RectTransform)) {
+        if (&typeid(*component) == &wanted) {
             return static_cast<RectTransform*>(component.get());
         }
     }
@@ -68,12 +71,10 @@ Vector2 RectTransform::AnchorReference() const {
     return {pr.x + pr.width * anchor.x, pr.y + pr.height * anchor.y};
 }
 
-void RectTransform::Settle() const {
-    if (placement_) {
-        const Vector2 position = *placement_;
-        placement_.reset();
-        const_cast<RectTransform*>(this)->SetAnchoredPosition(position);
-    }
+void RectTransform::ApplyPlacement() const {
+    const Vector2 position = *placement_;
+    placement_.reset();
+    const_cast<RectTransform*>(this)->SetAnchoredPosition(position);
 }
 
 Vector2 RectTransform::anchoredPosition() const {

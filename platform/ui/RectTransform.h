@@ -55,7 +55,11 @@ public:
     Canvas* canvas() const;
 
     // Applies a pending placement from data.
-    void Settle() const;
+    void Settle() const {
+        if (placement_) {
+            ApplyPlacement();
+        }
+    }
 
     void Awake() override;
     void OnEnable() override;
@@ -77,6 +81,7 @@ private:
     friend void RegisterUiTypes(engine::ComponentRegistry&);
 
     engine::Vector2 AnchorReference() const;
+    void ApplyPlacement() const;
     void DimensionsChanged();
 
     engine::Vector2 anchorMin_{0.5f, 0.5f};
