@@ -58,9 +58,28 @@ std::unique_ptr<FreeTypeFace> FromFolders(std::string_view name) {
     return nullptr;
 }
 
+// Fontconfig's state for the process, released at exit so nothing of it outlives the program.
+class FontconfigSession {
+public:
+    FontconfigSession() : config_(FcInitLoadConfigAndFonts()) {}
+    ~FontconfigSession() {
+        if (config_ != nullptr) {
+            FcConfigDestroy(config_);
+        }
+        FcFini();
+    }
+    FontconfigSession(const FontconfigSession&) = delete;
+    FontconfigSession& operator=(const FontconfigSession&) = delete;
+    FcConfig* config() const { return config_; }
+
+private:
+    FcConfig* config_;
+};
+
 // Only an exact family match counts: fontconfig would otherwise offer any fallback font.
 std::unique_ptr<FreeTypeFace> FromFontconfig(std::string_view family) {
-    static FcConfig* config = FcInitLoadConfigAndFonts();
+    static FontconfigSession session;
+    FcConfig* config = session.config();
     if (config == nullptr) {
         return nullptr;
     }
