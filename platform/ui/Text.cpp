@@ -43,8 +43,9 @@ void Text::SetText(std::string value) {
 }
 
 std::shared_ptr<Font> Text::font() const {
-    if (!font_) {
+    if (!font_ && !fontMissing_) {
         font_ = fontName_.empty() ? FontLibrary::Builtin() : FontLibrary::Get(fontName_);
+        fontMissing_ = font_ == nullptr;
     }
     return font_;
 }
@@ -53,6 +54,7 @@ void Text::SetFont(std::shared_ptr<Font> font) {
     if (font != font_) {
         font_ = std::move(font);
         fontName_ = font_ ? font_->name() : std::string();
+        fontMissing_ = false;
         Changed();
     }
 }

@@ -69,6 +69,8 @@ private:
     std::string fontName_;
     int fontSize_ = 14;
     mutable std::shared_ptr<Font> font_;
+    // A name that could not be found is asked for once, not at every measurement.
+    mutable bool fontMissing_ = false;
 };
 
 }  // namespace ui

@@ -8,7 +8,9 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/StandaloneInputModule.h"
+#include "platform/ui/UiRegistration.h"
 #include "progression/utils/ApplicationPauseHelper.h"
 #include "progression/utils/EventSystemController.h"
 #include "progression/utils/Extensions.h"
@@ -20,6 +22,7 @@ namespace {
 
 class Probe final : public game::SceneSingleton<Probe> {
 public:
+    void Bump() { ++tag; }
     int tag = 0;
 };
 
@@ -32,11 +35,22 @@ protected:
             std::ofstream(assets_ / "scenes" / "Stage.json")
                 << R"({"objects": [{"name": "First", "components": [{"type": "Probe", "tag": 1}]},
                                    {"name": "Second", "components": [{"type": "Probe", "tag": 2}]}]})";
+            std::ofstream(assets_ / "scenes" / "Wired.json") << R"({"objects": [
+                {"name": "EventSystem", "components": [{"type": "EventSystem"},
+                                                       {"type": "StandaloneInputModule"}]},
+                {"name": "Counter", "components": [{"type": "Probe"}]},
+                {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+                 "children": [{"name": "Go", "components": [
+                     {"type": "RectTransform", "sizeDelta": [300, 100], "anchoredPosition": [0, -200]},
+                     {"type": "Image"},
+                     {"type": "Button", "onClick": [{"target": "Counter", "component": "Probe",
+                                                     "method": "Bump"}]}]}]}]})";
         }
         options.assetsDir = assets_;
     }
     void RegisterTypes(engine::ComponentRegistry& registry) override {
-        registry.Register<Probe>("Probe").Field("tag", &Probe::tag);
+        ui::RegisterUiTypes(registry);
+        registry.Register<Probe>("Probe").Field("tag", &Probe::tag).Method("Bump", &Probe::Bump);
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -74,6 +88,16 @@ TEST_F(SceneSingletonTest, FoundOnFirstUseWhenNoneClaimedAndNeverReplacedWhileIt
     EXPECT_EQ(game::Singleton<std::vector<int>>::Instance().size(), 0u);
     game::Singleton<std::vector<int>>::Instance().push_back(1);
     EXPECT_EQ(game::Singleton<std::vector<int>>::Instance().size(), 1u);
+}
+
+TEST_F(SceneSingletonTest, AButtonWiredInSceneDataCallsItsTargetWhenTapped) {
+    ASSERT_TRUE(LoadScene("Wired"));
+    support::UiHarness ui([this](int n) { RunFrames(n); });
+    const ui::RectTransform* go = ui::RectTransform::Of(*support::UiHarness::Find("Canvas/Go"));
+    EXPECT_EQ(ui::RectTransformUtility::ScreenCenter(*go), (engine::Vector2{540, 760}));
+    EXPECT_TRUE(ui.Tap("Canvas/Go"));
+    EXPECT_TRUE(ui.Tap("Canvas/Go"));
+    EXPECT_EQ(Probe::Instance()->tag, 2);
 }
 
 class UtilsTest : public progression_test::ProgressionFixture {};
