@@ -27,16 +27,15 @@ void Graphic::OnEnable() {
     rectTransform().Attach(this);
 }
 
+// Never creates a rectangle: the object may be on its way out.
 void Graphic::OnDisable() {
-    if (rectTransform().graphic() == this) {
-        rectTransform().Attach(static_cast<Graphic*>(nullptr));
+    if (rect_ != nullptr && rect_->IsAlive() && rect_->graphic() == this) {
+        rect_->Attach(static_cast<Graphic*>(nullptr));
     }
 }
 
 void Graphic::OnDestroy() {
-    if (rect_ != nullptr && rect_->IsAlive() && rect_->graphic() == this) {
-        rect_->Attach(static_cast<Graphic*>(nullptr));
-    }
+    OnDisable();
 }
 
 }  // namespace ui
