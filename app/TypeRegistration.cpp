@@ -4,6 +4,7 @@
 #include "monetization/MonetizationRegistration.h"
 #include "platform/audio/AudioRegistration.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics/PhysicsRegistration.h"
 #include "platform/render/RenderRegistration.h"
 #include "platform/ui/UiRegistration.h"
 #include "progression/ProgressionRegistration.h"
@@ -11,6 +12,7 @@
 namespace app {
 
 void RegisterAllTypes(engine::ComponentRegistry& registry) {
+    physics::RegisterPhysicsTypes(registry);
     audio::RegisterAudioTypes(registry);
     render::RegisterRenderTypes(registry);
     game::RegisterGameplayTypes(registry);

@@ -2,9 +2,49 @@
 
 #include <string>
 
+#include "framework/properties/PropertyTree.h"
 #include "platform/engine/Console.h"
 
 namespace framework {
+namespace {
+
+struct Subscription {
+    std::shared_ptr<TextProperty> property;
+    LocalEvent<const std::string&>::Id id = 0;
+};
+
+Subscription& Current() {
+    static Subscription subscription;
+    return subscription;
+}
+
+}  // namespace
+
+void Exceptions::Initialize(const std::shared_ptr<PropertyTree>& diagnostics) {
+    Deinitialize();
+    PropertyTree::Leaf leaf =
+        diagnostics ? diagnostics->GetProperty(throwExceptionsPropertyPath) : nullptr;
+    if (!leaf) {
+        leaf = std::make_shared<TextProperty>("true");
+    }
+    Subscription& current = Current();
+    current.property = leaf;
+    current.id = leaf->ValueChanged().Subscribe(
+        [](const std::string& text) { ApplyThrowExceptionsText(text); });
+    ApplyThrowExceptionsText(leaf->Value());
+}
+
+void Exceptions::Deinitialize() {
+    Subscription& current = Current();
+    if (current.property) {
+        current.property->ValueChanged().Unsubscribe(current.id);
+    }
+    current = {};
+}
+
+std::shared_ptr<TextProperty> Exceptions::throwExceptionsProperty() {
+    return Current().property;
+}
 
 void Exceptions::ApplyThrowExceptionsText(std::string_view text) {
     std::string lower(text);

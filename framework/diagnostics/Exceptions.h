@@ -2,12 +2,18 @@
 
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "framework/utility/Event.h"
 
 namespace framework {
+
+class PropertyTree;
+template <class T>
+class SmartProperty;
 
 // The framework's throw policy. Contract violations go through Throw, so one switch decides
 // whether they stop the caller or become an error line after which the caller goes on with a
@@ -30,6 +36,12 @@ public:
 
     // The configuration leaf's rule: only "true" in any letter case throws.
     static void ApplyThrowExceptionsText(std::string_view text);
+
+    // Follows the leaf "throwExceptions" of the configuration's "diagnostics" subtree; without
+    // the subtree or the leaf, a fresh leaf holding "true" stands in.
+    static void Initialize(const std::shared_ptr<PropertyTree>& diagnostics);
+    static void Deinitialize();
+    static std::shared_ptr<SmartProperty<std::string>> throwExceptionsProperty();
 
     // Raised with every exception that the policy did not throw.
     static Event<const std::exception&>& WouldThrow();

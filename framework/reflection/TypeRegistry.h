@@ -85,6 +85,11 @@ public:
         auto found = byCppType_.find(typeid(T));
         return found == byCppType_.end() ? nullptr : found->second;
     }
+    // The registered type of an object's dynamic C++ type; null when it is not registered.
+    const TypeInfo* TypeOf(std::type_index cppType) const {
+        auto found = byCppType_.find(cppType);
+        return found == byCppType_.end() ? nullptr : found->second;
+    }
     const std::vector<const TypeInfo*>& GetAllTypes() const { return ordered_; }
 
     // Resolves a full name, possibly module-qualified ("T, Core, Version=1.0.0.0"), also under

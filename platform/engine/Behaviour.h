@@ -65,6 +65,7 @@ public:
     virtual void OnCollisionStay(const physics::Collision&) {}
     virtual void OnCollisionExit(const physics::Collision&) {}
     virtual void OnTriggerEnter(physics::Collider&) {}
+    virtual void OnTriggerStay(physics::Collider&) {}
     virtual void OnTriggerExit(physics::Collider&) {}
 
 protected:

@@ -109,6 +109,10 @@ Engine::~Engine() {
     scenes_->UnloadEverything();
     ProcessDestroys();
     routines_.StopAll();
+    for (auto& hook : shutdownHooks_) {
+        hook();
+    }
+    shutdownHooks_.clear();
     scenes_.reset();
     settings_.reset();
     current = nullptr;
@@ -148,6 +152,10 @@ void Engine::RemoveFrameHook(HookId id) {
 
 void Engine::AddLoadHook(LoadHookTime when, std::function<void()> hook) {
     loadHooks_[static_cast<int>(when)].push_back(std::move(hook));
+}
+
+void Engine::AddShutdownHook(std::function<void()> hook) {
+    shutdownHooks_.push_back(std::move(hook));
 }
 
 void Engine::RunLoadHooks(LoadHookTime when) {

@@ -74,6 +74,9 @@ public:
     HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(HookId id);
     void AddLoadHook(LoadHookTime when, std::function<void()> hook);
+    // Runs when the engine shuts down, after every object is gone, in the order added: lets a
+    // layer that lives per engine (such as the physics world) go with it.
+    void AddShutdownHook(std::function<void()> hook);
 
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -150,6 +153,7 @@ private:
     std::vector<Hook> hooks_;
     HookId nextHookId_ = 1;
     std::vector<std::function<void()>> loadHooks_[2];
+    std::vector<std::function<void()>> shutdownHooks_;
     bool quitRequested_ = false;
     bool quitSent_ = false;
     bool tearingDown_ = false;

@@ -14,6 +14,9 @@ namespace engine {
 // owner let go of it. Main thread only.
 template <class... Args>
 class Event {
+    // Declared before Connection names it; clang looks the name up at the point of use.
+    struct State;
+
 public:
     using Handler = std::function<void(Args...)>;
     using Id = std::uint64_t;
@@ -46,7 +49,7 @@ public:
 
     private:
         friend class Event;
-        std::weak_ptr<typename Event::State> state_;
+        std::weak_ptr<State> state_;
         Id id_ = 0;
     };
 

@@ -211,6 +211,9 @@ void ObjectBuilder::AddComponents(GameObject& object, const nlohmann::json& comp
 
 GameObject* BuildTemplate(Engine& engine, const std::string& path, const nlohmann::json& object,
                           Transform* parent, Scene* scene) {
+    if (parent == nullptr && scene == nullptr) {
+        scene = &engine.scenes().SceneForNewObjects();
+    }
     LoadContext context(engine.registry(), path);
     ObjectBuilder builder(engine, context);
     LifecycleBatch batch(engine);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace framework {
+
+enum class JsonObjectType { String = 0, Object = 1, Number = 2, Boolean = 3, Array = 4, Null = 5 };
+
+}  // namespace framework

@@ -1,0 +1,167 @@
+#pragma once
+
+// Private to platform/physics: the Bullet side of the world. Only .cpp files of this folder
+// include it, so no Bullet type reaches the layers above.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/physics/Collision.h"
+
+namespace physics {
+
+class Collider;
+class ConstantForce;
+class Rigidbody;
+class WheelCollider;
+
+namespace detail {
+
+struct BodyRecord;
+
+inline btVector3 ToBt(const engine::Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBt(const engine::Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline engine::Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline engine::Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+inline bool SamePose(const engine::Vector3& a, const engine::Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+inline bool SamePose(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// One collider in the world. Solid colliders of a body are children of the body's compound;
+// every other collider (static scenery, triggers) has a collision object of its own.
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    int serial = 0;
+    BodyRecord* body = nullptr;
+    bool trigger = false;
+    int layer = 0;
+    bool dirty = true;
+
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btCollisionObject> object;       // standalone only
+    int childIndex = -1;                             // in the body's compound
+    btTransform local = btTransform::getIdentity();  // relative to the body frame
+    engine::Vector3 worldPosition;
+    engine::Quaternion worldRotation;
+    engine::Vector3 scale = engine::Vector3::one();
+    float volume = 0;
+
+    bool standalone() const { return object != nullptr; }
+};
+
+struct BodyRecord {
+    Rigidbody* rigidbody = nullptr;
+    int serial = 0;
+    bool dirty = true;
+    bool inWorld = false;
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape empty;
+    std::vector<ColliderRecord*> children;  // solid, compound order
+    std::vector<ColliderRecord*> triggers;
+    std::vector<ColliderRecord*> wheels;
+    btVector3 centerOfMass{0, 0, 0};  // object frame, unscaled metres
+    engine::Vector3 inertia{1, 1, 1};
+    float sprungMassFor = -1;  // the mass the wheels' sprung masses were shared out for
+    std::uint32_t layerBits = 0;
+    bool kinematic = false;
+    bool detectCollisions = true;
+    engine::Vector3 syncedPosition;
+    engine::Quaternion syncedRotation;
+    engine::Vector3 preStepPosition;
+    engine::Quaternion preStepRotation;
+    btVector3 preStepVelocity{0, 0, 0};
+    btVector3 preStepAngular{0, 0, 0};
+
+    btTransform ObjectTransform() const;
+};
+
+// Two colliders touching (solid) or overlapping (a trigger and anything), keyed by serials.
+struct PairKey {
+    int a = 0;
+    int b = 0;
+    bool trigger = false;
+    auto operator<=>(const PairKey&) const = default;
+};
+
+struct PairState {
+    engine::Handle<Collider> first;
+    engine::Handle<Collider> second;
+    std::vector<ContactPoint> points;  // as seen from `first`
+    engine::Vector3 relativeVelocity;  // second minus first
+    engine::Vector3 impulse;           // on first
+};
+
+struct WorldState {
+    explicit WorldState(engine::Engine& owner);
+    ~WorldState();
+
+    engine::Engine& engine;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;  // by serial
+    std::vector<std::unique_ptr<BodyRecord>> bodies;         // by serial
+    std::vector<ConstantForce*> forces;
+    std::array<std::uint32_t, 32> layerMatrix;
+    std::set<std::pair<int, int>> ignoredPairs;
+    std::map<PairKey, PairState> pairs;
+    btVector3 gravity{0, -9.81f, 0};
+    bool dirty = true;
+    bool preparing = false;  // PrepareWorld runs (component accessors must not re-enter it)
+    engine::Engine::HookId stepHook = 0;
+
+    bool LayersCollide(int a, int b) const { return (layerMatrix[a & 31] >> (b & 31)) & 1u; }
+    bool Ignored(const ColliderRecord& a, const ColliderRecord& b) const;
+    // The collider a contact or hit on `object` means, from Bullet's child index.
+    ColliderRecord* Resolve(const btCollisionObject* object, int childIndex) const;
+};
+
+// What a collision object stands for (its user index; the user pointer is the record).
+inline constexpr int kBodyObject = 1;
+inline constexpr int kColliderObject = 2;
+
+// The nearest world hit of a ray from the world's own records, for queries and wheels.
+struct RayQuery {
+    btVector3 from;
+    btVector3 to;
+    int layerMask = ~0;
+    bool hitTriggers = false;
+    const BodyRecord* exclude = nullptr;
+};
+struct RayResult {
+    float fraction = 1;
+    btVector3 normal{0, 1, 0};
+    ColliderRecord* collider = nullptr;
+};
+bool CastRay(WorldState& state, const RayQuery& query, RayResult& result);
+
+}  // namespace detail
+}  // namespace physics
