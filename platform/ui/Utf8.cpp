@@ -27,13 +27,4 @@ char32_t NextCodePoint(std::string_view text, std::size_t& index) {
     return value;
 }
 
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        result.push_back(NextCodePoint(text, i));
-    }
-    return result;
-}
-
 }  // namespace ui

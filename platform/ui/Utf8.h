@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace ui {
@@ -9,6 +8,5 @@ namespace ui {
 // Decodes the code point at `index` and moves past it; a malformed sequence yields U+FFFD and
 // moves one byte.
 char32_t NextCodePoint(std::string_view text, std::size_t& index);
-std::u32string DecodeUtf8(std::string_view text);
 
 }  // namespace ui
