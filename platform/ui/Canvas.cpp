@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/device/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/device/Screen.h"
 
 namespace ui {
 
@@ -82,8 +82,8 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 engine::Vector2 Canvas::size() const {
-    if (!refreshing_ && (screenWidth_ != device::Screen::width() ||
-                         screenHeight_ != device::Screen::height())) {
+    if (!refreshing_ &&
+        (screenWidth_ != device::Screen::width() || screenHeight_ != device::Screen::height())) {
         Refresh();
     }
     return size_;

@@ -23,6 +23,9 @@ struct PointerEventData {
     // The object that took the press (its down handler, or the click handler above the hit).
     engine::Handle<engine::GameObject> pointerPress;
     engine::Handle<engine::GameObject> rawPointerPress;
+    // The drag handler found at the press, and whether the drag has begun.
+    engine::Handle<engine::GameObject> pointerDrag;
+    bool dragging = false;
     bool eligibleForClick = false;
     int clickCount = 0;
 };

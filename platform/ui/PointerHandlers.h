@@ -26,4 +26,24 @@ public:
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 
+// A drag starts once a pressed pointer has moved 10 pixels; it then goes to the drag handler
+// found from the press, and the press no longer makes a click.
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
 }  // namespace ui

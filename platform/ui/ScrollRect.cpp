@@ -1,7 +1,9 @@
 #include "platform/ui/ScrollRect.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace ui {
 
@@ -64,6 +66,59 @@ engine::Vector2 ScrollRect::normalizedPosition() const {
 void ScrollRect::SetNormalizedPosition(engine::Vector2 value) {
     SetNormalizedPosition(value.x, 0);
     SetNormalizedPosition(value.y, 1);
+}
+
+bool ScrollRect::Scrollable(int axis) const {
+    const RectTransform* c = content.get();
+    const RectTransform* v = view();
+    return c != nullptr && v != nullptr && (axis == 0 ? horizontal : vertical) &&
+           ContentExtent(*c, axis).size > AxisOf(v->rect().size(), axis);
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+    RectTransform* c = content.get();
+    const RectTransform* v = view();
+    if (c == nullptr || v == nullptr || !isActiveAndEnabled()) {
+        return;
+    }
+    const auto local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, eventData.pressPosition);
+    if (!local) {
+        return;
+    }
+    dragStartPointer_ = *local;
+    dragStartContent_ = c->localPosition();
+    dragging_ = true;
+}
+
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+    RectTransform* c = content.get();
+    const RectTransform* v = view();
+    if (!dragging_ || c == nullptr || v == nullptr) {
+        return;
+    }
+    const auto local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, eventData.position);
+    if (!local) {
+        return;
+    }
+    const engine::Vector2 moved = *local - dragStartPointer_;
+    engine::Vector3 position = dragStartContent_;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Scrollable(axis)) {
+            position[axis] += AxisOf(moved, axis);
+        }
+    }
+    c->SetLocalPosition(position);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Scrollable(axis)) {
+            SetNormalizedPosition(engine::Mathf::Clamp01(NormalizedPosition(axis)), axis);
+        }
+    }
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
 }
 
 }  // namespace ui

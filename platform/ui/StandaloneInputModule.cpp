@@ -52,19 +52,51 @@ void StandaloneInputModule::ProcessTouch(const input::Touch& touch) {
         }
         data.pointerPress = target;
         data.rawPointerPress = over;
+        data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+        data.dragging = false;
     }
-    if (released) {
-        engine::GameObject* pressTarget = data.pointerPress.get();
-        ExecuteEvents::Execute<IPointerUpHandler>(
-            pressTarget, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-        engine::GameObject* clickTarget =
-            ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        if (pressTarget != nullptr && pressTarget == clickTarget && data.eligibleForClick) {
-            ++data.clickCount;
-            ExecuteEvents::Execute<IPointerClickHandler>(
-                pressTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (!released) {
+        ProcessDrag(data);
+        return;
+    }
+    engine::GameObject* pressTarget = data.pointerPress.get();
+    ExecuteEvents::Execute<IPointerUpHandler>(pressTarget,
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    engine::GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    if (pressTarget != nullptr && pressTarget == clickTarget && data.eligibleForClick) {
+        ++data.clickCount;
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            pressTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    }
+    if (data.dragging) {
+        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.get(),
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    }
+    pointers_.erase(touch.fingerId);
+}
+
+void StandaloneInputModule::ProcessDrag(PointerEventData& data) {
+    engine::GameObject* dragTarget = data.pointerDrag.get();
+    if (dragTarget == nullptr) {
+        return;
+    }
+    if (!data.dragging) {
+        const engine::Vector2 moved = data.position - data.pressPosition;
+        if (moved.sqrMagnitude() < dragThreshold * dragThreshold) {
+            return;
         }
-        pointers_.erase(touch.fingerId);
+        data.dragging = true;
+        ExecuteEvents::Execute<IBeginDragHandler>(
+            dragTarget, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        if (engine::GameObject* pressed = data.pointerPress.get(); pressed != dragTarget) {
+            ExecuteEvents::Execute<IPointerUpHandler>(
+                pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            data.eligibleForClick = false;
+            data.pointerPress = nullptr;
+        }
+    }
+    if (data.delta.sqrMagnitude() > 0) {
+        ExecuteEvents::Execute<IDragHandler>(dragTarget, [&](IDragHandler& h) { h.OnDrag(data); });
     }
 }
 

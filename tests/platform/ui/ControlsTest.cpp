@@ -1,8 +1,10 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
@@ -64,6 +66,48 @@ TEST_F(ControlsTest, AScrollViewsNormalisedPositionRunsFromTheContentsBottomToIt
         EXPECT_NEAR(content.anchoredPosition().y, c.anchoredY, 1e-3) << c.normalised;
         EXPECT_NEAR(scroll->verticalNormalizedPosition(), c.normalised, 1e-5);
     }
+}
+
+TEST_F(ControlsTest, DraggingAListScrollsItWithinItsEdgesInsteadOfClickingTheButtonUnder) {
+    ui_test::MakeEventSystem();
+    ui::Canvas& canvas = ui_test::MakeCanvas();
+    ui::Image& view = ui_test::MakeImage(canvas.gameObject(), "List", {400, 400});
+    auto* scroll = view.gameObject().AddComponent<ui::ScrollRect>();
+    scroll->horizontal = false;
+    ui::RectTransform& content =
+        ui_test::MakeRect(view.gameObject(), "Content", {400, 1000}, {0, 0}, {0.5f, 1}, {0.5f, 1});
+    scroll->content = &content;
+    std::vector<int> clicks(5, 0);
+    for (int i = 0; i < 5; ++i) {
+        ui::RectTransform& item = ui_test::MakeRect(
+            content.gameObject(), "Car" + std::to_string(i), {400, 180},
+            {0, -100.0f - 200.0f * static_cast<float>(i)}, {0.5f, 0.5f}, {0.5f, 1});
+        item.gameObject().AddComponent<ui::Image>();
+        item.gameObject().AddComponent<ui::Button>()->onClick.AddListener(
+            [&clicks, i] { ++clicks[static_cast<std::size_t>(i)]; });
+    }
+    RunFrames(1);
+    const auto drag = [this](float fromY, float toY) {
+        auto& input = input::InputSystem::Instance();
+        input.PointerDown(0, {540, fromY});
+        RunFrames(1);
+        for (int step = 1; step <= 6; ++step) {
+            input.PointerMove(0, {540, fromY + (toY - fromY) * static_cast<float>(step) / 6});
+            RunFrames(1);
+        }
+        input.PointerUp(0, {540, toY});
+        RunFrames(1);
+    };
+    drag(860, 1160);  // starts on the second car
+    EXPECT_NEAR(content.anchoredPosition().y, 300, 1e-3);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-5);
+    drag(800, 1800);
+    EXPECT_NEAR(content.anchoredPosition().y, 600, 1e-3) << "stops at the last car";
+    EXPECT_EQ(clicks, (std::vector<int>{0, 0, 0, 0, 0}));
+    ui_.TapAt({540, 860});
+    EXPECT_EQ(clicks, (std::vector<int>{0, 0, 0, 0, 1}));
+    drag(1000, 995);  // under the drag threshold: still a tap
+    EXPECT_EQ(clicks, (std::vector<int>{0, 0, 0, 1, 1}));
 }
 
 TEST_F(ControlsTest, ViewportPointsBecomeCanvasPositionsAroundTheCanvasCentre) {

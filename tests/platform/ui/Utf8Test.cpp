@@ -25,9 +25,11 @@ TEST(Utf8Test, DecodesEachLengthAndReplacesBrokenSequencesByteByByte) {
         {"\u00e9\u05d0", {U'\u00e9', U'\u05d0'}},
         {"\u4e2d", {U'\u4e2d'}},
         {"\U0001F600", {U'\U0001F600'}},
-        {"\xe4\xb8", {U'\uFFFD', U'\uFFFD'}},       // cut short
-        {"\xc3(", {U'\uFFFD', U'('}},               // bad continuation
-        {"\x80" "a", {U'\uFFFD', U'a'}},            // stray continuation
+        {"\xe4\xb8", {U'\uFFFD', U'\uFFFD'}},  // cut short
+        {"\xc3(", {U'\uFFFD', U'('}},          // bad continuation
+        {"\x80"
+         "a",
+         {U'\uFFFD', U'a'}},  // stray continuation
         {"\xf8\x88\x80\x80\x80", {U'\uFFFD', U'\uFFFD', U'\uFFFD', U'\uFFFD', U'\uFFFD'}},
     };
     for (const Case& c : cases) {
