@@ -29,10 +29,14 @@ bool IntoLocal(const engine::Transform& t, Vector3& point) {
         d = engine::Quaternion::Inverse(q) * d;
     }
     const Vector3& s = t.localScale();
+    if (s.x == 1 && s.y == 1) {
+        point = d;
+        return true;
+    }
     if (s.x == 0 || s.y == 0) {
         return false;
     }
-    point = {d.x / s.x, d.y / s.y, s.z != 0 ? d.z / s.z : d.z};
+    point = {d.x / s.x, d.y / s.y, d.z};
     return true;
 }
 
@@ -48,7 +52,8 @@ Graphic* Visit(const engine::GameObject& object, const RectTransform& rect, cons
             continue;
         }
         const RectTransform* childRect = RectTransform::Of(child);
-        if (childRect == nullptr) {
+        if (childRect == nullptr ||
+            (childRect->graphic() == nullptr && child.children().empty())) {
             continue;
         }
         childRect->Settle();
