@@ -52,8 +52,7 @@ Graphic* Visit(const engine::GameObject& object, const RectTransform& rect, cons
             continue;
         }
         const RectTransform* childRect = RectTransform::Of(child);
-        if (childRect == nullptr ||
-            (childRect->graphic() == nullptr && child.children().empty())) {
+        if (childRect == nullptr || (childRect->graphic() == nullptr && child.children().empty())) {
             continue;
         }
         childRect->Settle();

@@ -24,7 +24,8 @@ private:
     float fillAmount_ = 1;
 };
 
-// A texture drawn into the element's rectangle, with the part of it given by `uvRect`.
+// A texture drawn into the element's rectangle: the region at `uvPosition` of size `uvSize`
+// in texture coordinates.
 class RawImage : public Graphic {
 public:
     std::string texture;
