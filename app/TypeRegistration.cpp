@@ -1,10 +1,13 @@
 #include "app/TypeRegistration.h"
 
 #include "gameplay/GameplayRegistration.h"
+#include "monetization/MonetizationRegistration.h"
 #include "platform/audio/AudioRegistration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/render/RenderRegistration.h"
+#include "platform/ui/UiRegistration.h"
+#include "progression/ProgressionRegistration.h"
 
 namespace app {
 
@@ -13,6 +16,9 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     audio::RegisterAudioTypes(registry);
     render::RegisterRenderTypes(registry);
     game::RegisterGameplayTypes(registry);
+    ui::RegisterUiTypes(registry);
+    game::RegisterProgressionTypes(registry);
+    game::RegisterMonetizationTypes(registry);
 }
 
 }  // namespace app

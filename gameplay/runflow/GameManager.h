@@ -12,6 +12,10 @@ public:
     static inline bool inGameplay = false;
     static inline bool liveOps = false;
     static inline bool appStart = true;
+
+    // Runs ever started, kept in the stored setting "attemptsCounter".
+    static int AttemptsCounter();
+    static void SetAttemptsCounter(int value);
 };
 
 }  // namespace game

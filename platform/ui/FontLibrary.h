@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+class Font;
+
+// Fonts by name, loaded once. A name is looked up among the registered fonts, then as a file in
+// the font folders (the name itself, or with ".ttf", ".otf" or ".ttc"), then as a family that
+// fontconfig knows. The folders are <assets>/fonts and any added ones. "Arial.ttf" is the
+// engine's built-in font, which is DejaVu Sans here.
+class FontLibrary {
+public:
+    static constexpr std::string_view kBuiltinName = "Arial.ttf";
+    static constexpr std::string_view kBuiltinFamily = "DejaVu Sans";
+
+    // Null when no such font can be found.
+    static std::shared_ptr<Font> Get(std::string_view name);
+    static std::shared_ptr<Font> Builtin();
+    static void Register(std::string name, std::shared_ptr<Font> font);
+    static void AddSearchFolder(std::filesystem::path folder);
+    // Forgets every loaded and registered font and added folder.
+    static void Clear();
+};
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+#include "platform/ui/FreeTypeFace.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace ui {
+
+namespace {
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library created = nullptr;
+        return FT_Init_FreeType(&created) == 0 ? created : nullptr;
+    }();
+    return library;
+}
+}  // namespace
+
+struct FreeTypeFace::Impl {
+    FT_Face face = nullptr;
+    ~Impl() {
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
+    }
+};
+
+FreeTypeFace::FreeTypeFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FreeTypeFace::~FreeTypeFace() = default;
+
+std::unique_ptr<FreeTypeFace> FreeTypeFace::Open(const std::filesystem::path& file, int faceIndex) {
+    FT_Library library = Library();
+    if (library == nullptr) {
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    if (FT_New_Face(library, file.c_str(), faceIndex, &impl->face) != 0 ||
+        !FT_IS_SCALABLE(impl->face)) {
+        return nullptr;
+    }
+    return std::unique_ptr<FreeTypeFace>(new FreeTypeFace(std::move(impl)));
+}
+
+std::string FreeTypeFace::familyName() const {
+    return impl_->face->family_name != nullptr ? impl_->face->family_name : "";
+}
+float FreeTypeFace::unitsPerEm() const {
+    return static_cast<float>(impl_->face->units_per_EM);
+}
+float FreeTypeFace::ascender() const {
+    return static_cast<float>(impl_->face->ascender);
+}
+float FreeTypeFace::descender() const {
+    return static_cast<float>(impl_->face->descender);
+}
+float FreeTypeFace::lineGap() const {
+    return static_cast<float>(impl_->face->height);
+}
+bool FreeTypeFace::hasKerning() const {
+    return FT_HAS_KERNING(impl_->face);
+}
+
+bool FreeTypeFace::Glyph(char32_t character, GlyphMetrics& metrics) {
+    FT_Face face = impl_->face;
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0) {
+        return false;
+    }
+    const FT_Glyph_Metrics& m = face->glyph->metrics;
+    metrics.advance = static_cast<float>(m.horiAdvance);
+    metrics.minX = static_cast<float>(m.horiBearingX);
+    metrics.maxX = static_cast<float>(m.horiBearingX + m.width);
+    metrics.maxY = static_cast<float>(m.horiBearingY);
+    metrics.minY = static_cast<float>(m.horiBearingY - m.height);
+    return true;
+}
+
+float FreeTypeFace::Kerning(char32_t left, char32_t right) {
+    FT_Face face = impl_->face;
+    if (!FT_HAS_KERNING(face)) {
+        return 0;
+    }
+    FT_Vector delta{0, 0};
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
+                       FT_KERNING_UNSCALED, &delta) != 0) {
+        return 0;
+    }
+    return static_cast<float>(delta.x);
+}
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/ui/FontFace.h"
+
+namespace ui {
+
+// A face of a font file read with FreeType. Metrics are unscaled font units, so one face serves
+// every size; hinting plays no part in layout.
+class FreeTypeFace final : public IFontFace {
+public:
+    // Null when the file cannot be read as a font.
+    static std::unique_ptr<FreeTypeFace> Open(const std::filesystem::path& file, int faceIndex = 0);
+    ~FreeTypeFace() override;
+
+    std::string familyName() const override;
+    float unitsPerEm() const override;
+    float ascender() const override;
+    float descender() const override;
+    float lineGap() const override;
+    bool hasKerning() const override;
+    bool Glyph(char32_t character, GlyphMetrics& metrics) override;
+    float Kerning(char32_t left, char32_t right) override;
+
+private:
+    struct Impl;
+    explicit FreeTypeFace(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ui

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace ui {
+
+// Decodes the code point at `index` and moves past it; a malformed sequence yields U+FFFD and
+// moves one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& index);
+
+}  // namespace ui

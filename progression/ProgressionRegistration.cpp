@@ -1,0 +1,153 @@
+#include "progression/ProgressionRegistration.h"
+
+#include "platform/engine/ComponentRegistration.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/boards/BoardAnim.h"
+#include "progression/boards/BoardManager.h"
+#include "progression/boards/CommonBoardElement.h"
+#include "progression/utils/ApplicationPauseHelper.h"
+#include "progression/utils/EventSystemController.h"
+#include "progression/widgets/AnimatedObject.h"
+#include "progression/widgets/GuiImageAnim.h"
+#include "progression/widgets/GuiRectAnim.h"
+#include "progression/widgets/GuiRectSwitcher.h"
+
+namespace game {
+
+void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
+    registry.RegisterEnum<Board>("Board", {{"none", Board::none},
+                                           {"playMenu", Board::playMenu},
+                                           {"gamePlay", Board::gamePlay},
+                                           {"resultPage", Board::resultPage},
+                                           {"offlineEarnings", Board::offlineEarnings},
+                                           {"levelSelect", Board::levelSelect},
+                                           {"waitForPM", Board::waitForPM},
+                                           {"rateMe", Board::rateMe},
+                                           {"carSelect", Board::carSelect},
+                                           {"languages", Board::languages},
+                                           {"liveOps_playMenu", Board::liveOps_playMenu},
+                                           {"liveOps_resultPage", Board::liveOps_resultPage},
+                                           {"settings", Board::settings}});
+    registry.RegisterEnum<AnimDirection>("AnimDirection", {{"up", AnimDirection::up},
+                                                           {"down", AnimDirection::down},
+                                                           {"right", AnimDirection::right},
+                                                           {"left", AnimDirection::left},
+                                                           {"custom", AnimDirection::custom}});
+
+    registry.Register<GuiRectAnim>("GuiRectAnim")
+        .Field("myDirection", &GuiRectAnim::myDirection)
+        .Field("useOppositeExitDirection", &GuiRectAnim::useOppositeExitDirection)
+        .Field("hideOrDeltaPos", &GuiRectAnim::hideOrDeltaPos)
+        .Field("speed", &GuiRectAnim::speed)
+        .Field("hideImmediatelyAtAwake", &GuiRectAnim::hideImmediatelyAtAwake)
+        .Field("showShowAnimAtAwake", &GuiRectAnim::showShowAnimAtAwake)
+        .Field("disableObjectOnHide", &GuiRectAnim::disableObjectOnHide)
+        .Field("dontChangeButton", &GuiRectAnim::dontChangeButton)
+        .Field("zakladka", &GuiRectAnim::zakladka)
+        .Field("relatedRectAnims", &GuiRectAnim::relatedRectAnims)
+        .Field("relatedImageAnims", &GuiRectAnim::relatedImageAnims)
+        .Field("relatedObjects", &GuiRectAnim::relatedObjects)
+        .Field("OnShowStartEvent", &GuiRectAnim::OnShowStartEvent)
+        .Field("OnShowEndEvent", &GuiRectAnim::OnShowEndEvent)
+        .Field("OnHideStartEvent", &GuiRectAnim::OnHideStartEvent)
+        .Field("OnHideEndEvent", &GuiRectAnim::OnHideEndEvent)
+        .Field("fixFirstShow", &GuiRectAnim::fixFirstShow)
+        .Method("Show", &GuiRectAnim::ShowAnim)
+        .Method("Hide", &GuiRectAnim::HideAnim)
+        .Method("ShowImmediately", &GuiRectAnim::ShowImmediately)
+        .Method("HideImmediately", &GuiRectAnim::HideImmediately);
+    registry.Register<GuiImageAnim>("GuiImageAnim")
+        .Field("speed", &GuiImageAnim::speed)
+        .Field("hideImmediatelyAtAwake", &GuiImageAnim::hideImmediatelyAtAwake)
+        .Field("disableObjectOnHide", &GuiImageAnim::disableObjectOnHide)
+        .Method("Show", &GuiImageAnim::Show)
+        .Method("Hide", &GuiImageAnim::Hide)
+        .Method("ShowWithoutAnim", &GuiImageAnim::ShowWithoutAnim)
+        .Method("HideImmediately", &GuiImageAnim::HideImmediately);
+    registry.Register<GuiRectSwitcher>("GuiRectSwitcher")
+        .Field("guiSpeedCurve", &GuiRectSwitcher::guiSpeedCurve)
+        .Field("defaultValue", &GuiRectSwitcher::defaultValue)
+        .Field("button", &GuiRectSwitcher::button)
+        .Field("content", &GuiRectSwitcher::content)
+        .Field("hideWithBoard", &GuiRectSwitcher::hideWithBoard)
+        .Field("backgroundImageAnim", &GuiRectSwitcher::backgroundImageAnim)
+        .Method("SwitchToggle", &GuiRectSwitcher::SwitchToggle)
+        .Method("ButtonClick", &GuiRectSwitcher::ButtonClick);
+    registry.Register<AnimatedObject>("AnimatedObject")
+        .Field("OnAnimationStartEvent", &AnimatedObject::OnAnimationStartEvent)
+        .Field("OnAnimationEndEvent", &AnimatedObject::OnAnimationEndEvent)
+        .Field("OnAnimationRevertStartEvent", &AnimatedObject::OnAnimationRevertStartEvent)
+        .Field("OnAnimationRevertEndEvent", &AnimatedObject::OnAnimationRevertEndEvent)
+        .Field("speed", &AnimatedObject::speed)
+        .Field("globalCurveMultiplier", &AnimatedObject::globalCurveMultiplier)
+        .Field("showOnEnableDisable", &AnimatedObject::showOnEnableDisable)
+        .Field("startOnlyWhenNotPlaying", &AnimatedObject::startOnlyWhenNotPlaying)
+        .Field("animDuration", &AnimatedObject::animDuration)
+        .Field("deltaStartTime", &AnimatedObject::deltaStartTime)
+        .Field("loop", &AnimatedObject::loop)
+        .Field("useIndependentTime", &AnimatedObject::useIndependentTime)
+        .Field("usePosition", &AnimatedObject::usePosition)
+        .Field("useOppositePosition", &AnimatedObject::useOppositePosition)
+        .Field("xPositionCurveAdd", &AnimatedObject::xPositionCurveAdd)
+        .Field("yPositionCurveAdd", &AnimatedObject::yPositionCurveAdd)
+        .Field("positionCurveMultiplier", &AnimatedObject::positionCurveMultiplier)
+        .Field("useRotation", &AnimatedObject::useRotation)
+        .Field("useRotateX", &AnimatedObject::useRotateX)
+        .Field("useRotateY", &AnimatedObject::useRotateY)
+        .Field("useRotateZ", &AnimatedObject::useRotateZ)
+        .Field("useOppositeRotation", &AnimatedObject::useOppositeRotation)
+        .Field("rotationCurveAdd", &AnimatedObject::rotationCurveAdd)
+        .Field("rotationCurveMultiplier", &AnimatedObject::rotationCurveMultiplier)
+        .Field("useScale", &AnimatedObject::useScale)
+        .Field("useOppositeScale", &AnimatedObject::useOppositeScale)
+        .Field("useScaleX", &AnimatedObject::useScaleX)
+        .Field("useScaleY", &AnimatedObject::useScaleY)
+        .Field("useScaleZ", &AnimatedObject::useScaleZ)
+        .Field("scaleCurve", &AnimatedObject::scaleCurve)
+        .Field("scaleCurveMultiplier", &AnimatedObject::scaleCurveMultiplier)
+        .Field("useAlpha", &AnimatedObject::useAlpha)
+        .Field("useOppositeAlpha", &AnimatedObject::useOppositeAlpha)
+        .Field("alphaCurve", &AnimatedObject::alphaCurve)
+        .Field("alphaCurveMultiplier", &AnimatedObject::alphaCurveMultiplier)
+        .Field("useObjectState", &AnimatedObject::useObjectState)
+        .Field("stateObject", &AnimatedObject::stateObject)
+        .Field("stateCurve", &AnimatedObject::stateCurve)
+        .Method("Enable", &AnimatedObject::EnableForwards)
+        .Method("EnableReverse", &AnimatedObject::EnableReverse)
+        .Method("Disable", &AnimatedObject::Disable)
+        .Method("SetStartPosition", &AnimatedObject::SetStartPosition)
+        .Method("SetEndPosition", &AnimatedObject::SetEndPosition);
+
+    registry.Register<BoardAnim>("BoardAnim")
+        .Field("OnShowEvent", &BoardAnim::OnShowEvent)
+        .Field("OnHideEvent", &BoardAnim::OnHideEvent)
+        .Field("setZeroAtAwake", &BoardAnim::setZeroAtAwake)
+        .Field("dontHideOther", &BoardAnim::dontHideOther)
+        .Field("guiRectAnims", &BoardAnim::guiRectAnims)
+        .Field("guiImageAnims", &BoardAnim::guiImageAnims)
+        .Field("controllsAnims", &BoardAnim::controllsAnims)
+        .Field("videoButtonAnims", &BoardAnim::videoButtonAnims)
+        .Field("additionalControlAnimParent", &BoardAnim::additionalControlAnimParent)
+        .Field("boardObjects", &BoardAnim::boardObjects)
+        .Field("cacheBonusTypes", &BoardAnim::cacheBonusTypes)
+        .Field("videoCacheInterval", &BoardAnim::videoCacheInterval)
+        .Method("Show", &BoardAnim::Show)
+        .Method("ShowWithoutAnim", &BoardAnim::ShowWithoutAnim)
+        .Method("Hide", &BoardAnim::Hide)
+        .Method("HideImmediately", &BoardAnim::HideImmediately)
+        .Method("HideControls", &BoardAnim::HideControls);
+    registry.Register<BoardManager>("BoardManager")
+        .Field("boards", &BoardManager::boards)
+        .Method("HideControlls", &BoardManager::HideControlls)
+        .Method("HideControlsImmediately", &BoardManager::HideControlsImmediately);
+    registry.Register<CommonBoardElement>("CommonBoardElement")
+        .Field("showFromGameAttempts", &CommonBoardElement::showFromGameAttempts)
+        .Field("showOnBoards", &CommonBoardElement::showOnBoards);
+
+    registry.Register<ApplicationPauseHelper>("ApplicationPauseHelper");
+    registry.Register<EventSystemController>("EventSystemController");
+}
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Font.h"
+#include "platform/ui/FontLibrary.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class FontTest : public testing_support::EngineFixture {
+protected:
+    std::shared_ptr<ui::Font> Load(const char* name) {
+        auto font = ui::FontLibrary::Get(name);
+        EXPECT_NE(font, nullptr) << name;
+        return font;
+    }
+};
+
+TEST_F(FontTest, FindsTheDebianFontsByFamilyAndTheBuiltinByItsResourceName) {
+    EXPECT_EQ(Load("DejaVu Sans")->face().familyName(), "DejaVu Sans");
+    EXPECT_EQ(Load("WenQuanYi Micro Hei")->face().familyName(), "WenQuanYi Micro Hei");
+    EXPECT_EQ(ui::FontLibrary::Builtin()->face().familyName(), "DejaVu Sans");
+    EXPECT_EQ(ui::FontLibrary::Builtin()->name(), "Arial");
+    EXPECT_EQ(ui::FontLibrary::Get("No Such Family Anywhere"), nullptr);
+}
+
+TEST_F(FontTest, CoversLatinHebrewArabicAndLeavesCjkToTheCjkFont) {
+    const auto dejavu = Load("DejaVu Sans");
+    const auto wqy = Load("WenQuanYi Micro Hei");
+    struct Case {
+        const char* text;
+        bool inDejaVu;
+        bool inWqy;
+    };
+    const Case cases[] = {
+        {"Airtime", true, true},
+        {"\u05e9\u05dc\u05d5\u05dd", true, false},        // Hebrew letters
+        {"\u0645\u0631\u062d\u0628\u0627", true, false},  // Arabic letters
+        {"\ufee3\ufeae\ufea3\ufe92\ufe8e", true, false},  // Arabic presentation forms
+        {"\u4e2d\u6587", false, true},                    // CJK ideographs
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dejavu->RequestCharactersInTexture(c.text), c.inDejaVu) << c.text;
+        EXPECT_EQ(wqy->RequestCharactersInTexture(c.text), c.inWqy) << c.text;
+        if (c.inDejaVu) {
+            EXPECT_GT(dejavu->MeasureWidth(c.text, 24), 0) << c.text;
+        }
+    }
+    EXPECT_FALSE(dejavu->HasCharacter(U'\u4e2d'));
+    EXPECT_TRUE(dejavu->HasCharacter(U'\u05d0'));
+}
+
+TEST_F(FontTest, GlyphMetricsScaleWithSizeAndFollowTheFontsDesign) {
+    const auto dejavu = Load("DejaVu Sans");
+    // Lining digits share one advance, so columns of numbers line up.
+    for (char32_t digit = U'1'; digit <= U'9'; ++digit) {
+        EXPECT_FLOAT_EQ(dejavu->Advance(digit, 20), dejavu->Advance(U'0', 20));
+    }
+    EXPECT_GT(dejavu->Advance(U'W', 20), dejavu->Advance(U'i', 20));
+    EXPECT_FLOAT_EQ(dejavu->Advance(U'W', 40), 2 * dejavu->Advance(U'W', 20));
+    EXPECT_FLOAT_EQ(dejavu->MeasureWidth("iiii", 30), 4 * dejavu->Advance(U'i', 30));
+    EXPECT_GT(dejavu->Ascent(30), 0);
+    EXPECT_LT(dejavu->Descent(30), 0);
+    EXPECT_GE(dejavu->LineHeight(30), dejavu->Ascent(30) - dejavu->Descent(30));
+
+    ui::CharacterInfo info;
+    ASSERT_TRUE(dejavu->GetCharacterInfo(U'H', info, 32));
+    EXPECT_EQ(info.advance, static_cast<int>(std::lround(dejavu->Advance(U'H', 32))));
+    EXPECT_GT(info.glyphHeight(), 0);
+    EXPECT_LE(info.maxY, static_cast<int>(std::ceil(dejavu->Ascent(32))));
+    EXPECT_FALSE(dejavu->GetCharacterInfo(U'\u4e2d', info, 32));
+
+    // An ideograph fills exactly one em.
+    const auto wqy = Load("WenQuanYi Micro Hei");
+    EXPECT_FLOAT_EQ(wqy->Advance(U'\u4e2d', 20), 20);
+}
+
+TEST_F(FontTest, KerningTightensPairsWhereTheFontHasIt) {
+    const auto dejavu = Load("DejaVu Sans");
+    if (!dejavu->face().hasKerning()) {
+        GTEST_SKIP() << "this build of DejaVu Sans has no kerning table";
+    }
+    const float apart = dejavu->Advance(U'A', 40) + dejavu->Advance(U'V', 40);
+    EXPECT_LT(dejavu->MeasureWidth("AV", 40), apart);
+    EXPECT_LT(dejavu->Kerning(U'A', U'V', 40), 0);
+}
+
+// A face with round numbers: 1000 units per em, every glyph 500 wide, one kerned pair.
+class FakeFace final : public ui::IFontFace {
+public:
+    std::string familyName() const override { return "Fake"; }
+    float unitsPerEm() const override { return 1000; }
+    float ascender() const override { return 800; }
+    float descender() const override { return -200; }
+    float lineGap() const override { return 1200; }
+    bool hasKerning() const override { return true; }
+    bool Glyph(char32_t c, ui::GlyphMetrics& m) override {
+        if (c == U'?') {
+            return false;
+        }
+        m = {500, 0, 500, 0, 700};
+        return true;
+    }
+    float Kerning(char32_t l, char32_t r) override { return l == U'T' && r == U'o' ? -100 : 0; }
+};
+
+TEST_F(FontTest, AReplacedFaceServesEveryMeasurement) {
+    auto font = std::make_shared<ui::Font>("Fake", std::make_unique<FakeFace>(), 10);
+    ui::FontLibrary::Register("Fake", font);
+    EXPECT_EQ(ui::FontLibrary::Get("Fake"), font);
+    EXPECT_FLOAT_EQ(font->MeasureWidth("Tox", 20), 3 * 10 - 2);
+    EXPECT_FLOAT_EQ(font->LineHeight(20), 24);
+    EXPECT_EQ(font->lineHeight(), 12);
+    EXPECT_FALSE(font->RequestCharactersInTexture("a?b"));
+    EXPECT_FLOAT_EQ(font->MeasureWidth("a?b", 20), 20);
+    ui::FontLibrary::Clear();
+}
+
+}  // namespace

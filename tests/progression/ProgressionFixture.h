@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "gameplay/GameplayRegistration.h"
+#include "monetization/MonetizationRegistration.h"
+#include "platform/audio/AudioRegistration.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRegistration.h"
+#include "progression/ProgressionRegistration.h"
+#include "progression/widgets/GuiImageAnim.h"
+#include "progression/widgets/GuiRectAnim.h"
+#include "tests/support/EngineFixture.h"
+
+namespace progression_test {
+
+// An engine with every registered game type, and helpers that build canvas widgets in code.
+class ProgressionFixture : public testing_support::EngineFixture {
+protected:
+    void RegisterTypes(engine::ComponentRegistry& registry) override {
+        audio::RegisterAudioTypes(registry);
+        game::RegisterGameplayTypes(registry);
+        ui::RegisterUiTypes(registry);
+        game::RegisterProgressionTypes(registry);
+        game::RegisterMonetizationTypes(registry);
+    }
+
+    static ui::Canvas& MakeCanvas() {
+        engine::GameObject* object = engine::GameObject::Create("Canvas");
+        object->AddComponent<ui::RectTransform>();
+        return *object->AddComponent<ui::Canvas>();
+    }
+
+    static ui::RectTransform& MakeRect(engine::GameObject& parent, const std::string& name,
+                                       engine::Vector2 size, engine::Vector2 anchored = {}) {
+        engine::GameObject* object = engine::GameObject::Create(name, &parent.transform());
+        auto* rect = object->AddComponent<ui::RectTransform>();
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(anchored);
+        return *rect;
+    }
+
+    static ui::RectTransform& MakeStretched(engine::GameObject& parent, const std::string& name) {
+        ui::RectTransform& rect = MakeRect(parent, name, {0, 0});
+        rect.SetAnchors({0, 0}, {1, 1});
+        return rect;
+    }
+
+    static game::GuiRectAnim& MakeSlide(engine::GameObject& parent, const std::string& name,
+                                        engine::Vector2 size = {400, 200},
+                                        engine::Vector2 anchored = {}) {
+        ui::RectTransform& rect = MakeRect(parent, name, size, anchored);
+        rect.gameObject().AddComponent<ui::Image>();
+        return *rect.gameObject().AddComponent<game::GuiRectAnim>();
+    }
+
+    static game::GuiImageAnim& MakeFade(engine::GameObject& parent, const std::string& name,
+                                        engine::Color color) {
+        ui::RectTransform& rect = MakeStretched(parent, name);
+        rect.gameObject().AddComponent<ui::Image>()->color = color;
+        return *rect.gameObject().AddComponent<game::GuiImageAnim>();
+    }
+};
+
+}  // namespace progression_test
