@@ -2,8 +2,8 @@
 
 #include "framework/core/ICoreService.h"
 
-namespace engine {
-class Behaviour;
+namespace ui {
+class EventSystem;
 }
 
 namespace framework {
@@ -14,7 +14,7 @@ public:
     static constexpr const char* FullName = "Tessaron.Input.IInputService";
 
     // The event-system component the service created, or null.
-    virtual engine::Behaviour* EventSystem() const = 0;
+    virtual ui::EventSystem* EventSystem() const = 0;
 };
 
 }  // namespace framework

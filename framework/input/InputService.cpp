@@ -3,21 +3,9 @@
 #include "framework/config/Config.h"
 #include "framework/config/ConfigTools.h"
 #include "framework/input/InputConfig.h"
+#include "platform/ui/StandaloneInputModule.h"
 
 namespace framework {
-
-namespace {
-
-InputService::EventSystemInstaller& Installer() {
-    static InputService::EventSystemInstaller installer;
-    return installer;
-}
-
-}  // namespace
-
-void InputService::SetEventSystemInstaller(EventSystemInstaller installer) {
-    Installer() = std::move(installer);
-}
 
 void InputService::InitializeService() {
     std::shared_ptr<Config> config = ConfigTools::LoadConfig();
@@ -28,9 +16,8 @@ void InputService::InitializeService() {
     engine::GameObject* object = engine::GameObject::Create(EventSystemObjectName);
     engine::KeepAcrossLoads(object);
     object_ = object;
-    if (const EventSystemInstaller& install = Installer()) {
-        eventSystem_ = install(*object);
-    }
+    eventSystem_ = object->AddComponent<ui::EventSystem>();
+    object->AddComponent<ui::StandaloneInputModule>();
 }
 
 void InputService::DeinitializeService() {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "framework/core/CoreService.h"
 #include "framework/input/IInputService.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/EventSystem.h"
 
 namespace framework {
 
@@ -17,11 +15,7 @@ public:
     static constexpr const char* FullName = "Tessaron.Input.InputService";
     static constexpr const char* EventSystemObjectName = "Event System";
 
-    // Adds the event system and its input module to the object and returns the event system.
-    using EventSystemInstaller = std::function<engine::Behaviour*(engine::GameObject&)>;
-    static void SetEventSystemInstaller(EventSystemInstaller installer);
-
-    engine::Behaviour* EventSystem() const override { return eventSystem_.get(); }
+    ui::EventSystem* EventSystem() const override { return eventSystem_.get(); }
     engine::GameObject* EventSystemObject() const { return object_.get(); }
 
 protected:
@@ -30,7 +24,7 @@ protected:
 
 private:
     engine::Handle<engine::GameObject> object_;
-    engine::Handle<engine::Behaviour> eventSystem_;
+    engine::Handle<ui::EventSystem> eventSystem_;
 };
 
 }  // namespace framework

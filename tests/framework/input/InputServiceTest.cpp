@@ -3,31 +3,28 @@
 #include "framework/config/ConfigTools.h"
 #include "framework/input/InputService.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/StandaloneInputModule.h"
 #include "tests/framework/json/JsonTestTypes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/framework/support/SceneFixture.h"
 
 namespace framework {
 namespace {
 
-class MarkerEventSystem : public engine::Behaviour {};
-
-class InputServiceTest : public testing_support::EngineFixture {
+class InputServiceTest : public scene_test::SceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        SceneFixture::SetUp();
         testing_types::EnsureRegistered();
         ConfigTools::ResetConfigCache();
     }
     void TearDown() override {
-        InputService::SetEventSystemInstaller({});
         ConfigTools::ResetConfigCache();
-        EngineFixture::TearDown();
+        SceneFixture::TearDown();
     }
 };
 
 TEST_F(InputServiceTest, MakesAPersistentEventSystemUntilDeinitialized) {
-    InputService::SetEventSystemInstaller(
-        [](engine::GameObject& object) { return object.AddComponent<MarkerEventSystem>(); });
     InputService input;
     input.Initialize();
     ASSERT_NE(input.EventSystem(), nullptr);
@@ -35,7 +32,12 @@ TEST_F(InputServiceTest, MakesAPersistentEventSystemUntilDeinitialized) {
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->name(), "Event System");
     EXPECT_EQ(&input.EventSystem()->gameObject(), object);
-    ASSERT_TRUE(LoadScene("Main"));
+    EXPECT_NE(object->GetComponent<ui::StandaloneInputModule>(), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(ui::EventSystem::current(), input.EventSystem());
+    EXPECT_EQ(input.EventSystem()->inputModule(),
+              object->GetComponent<ui::StandaloneInputModule>());
+    ASSERT_TRUE(LoadScene(EmptyScene));
     EXPECT_NE(input.EventSystem(), nullptr) << "kept across scene loads";
 
     input.Deinitialize();

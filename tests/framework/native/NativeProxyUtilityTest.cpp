@@ -11,7 +11,7 @@
 #include "framework/threading/ThreadUtility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/native/JavaBridge.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/framework/support/SceneFixture.h"
 
 namespace framework {
 namespace {
@@ -27,16 +27,16 @@ public:
 
 class OtherProxy : public engine::Behaviour {};
 
-class NativeProxyUtilityTest : public testing_support::EngineFixture {
+class NativeProxyUtilityTest : public scene_test::SceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        SceneFixture::SetUp();
         ThreadUtility::SetMainThreadId();
         host.Initialize();
     }
     void TearDown() override {
         host.Deinitialize();
-        EngineFixture::TearDown();
+        SceneFixture::TearDown();
     }
 
     EngineHostService host;
@@ -92,7 +92,7 @@ TEST_F(NativeProxyUtilityTest, RemovingDestroysAndAllowsAFreshProxy) {
 
 TEST_F(NativeProxyUtilityTest, ProxiesOutliveSceneLoadsAndTakeMessagesOnTheMainThread) {
     auto* proxy = NativeProxyUtility::GetOrAddNativeProxy<MessageProxy>("Receiver");
-    ASSERT_TRUE(LoadScene("Main"));
+    ASSERT_TRUE(LoadScene(EmptyScene));
     ASSERT_EQ(NativeProxyUtility::GetNativeProxy<MessageProxy>("Receiver"), proxy);
 
     std::thread([] {

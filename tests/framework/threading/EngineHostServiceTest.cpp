@@ -8,16 +8,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "tests/framework/support/SceneFixture.h"
 #include "tests/support/ConsoleCapture.h"
-#include "tests/support/EngineFixture.h"
 
 namespace framework {
 namespace {
 
-class EngineHostServiceTest : public testing_support::EngineFixture {
+class EngineHostServiceTest : public scene_test::SceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        SceneFixture::SetUp();
         ThreadUtility::SetMainThreadId();
         host.Initialize();
     }
@@ -26,7 +26,7 @@ protected:
             host.Deinitialize();
         }
         engine::Time::SetTimeScale(1);
-        EngineFixture::TearDown();
+        SceneFixture::TearDown();
     }
 
     // Frames until the callback ran, or -1 when it did not run within `limit` frames.
@@ -154,7 +154,7 @@ TEST_F(EngineHostServiceTest, ForwardsEngineCallbacks) {
 TEST_F(EngineHostServiceTest, HostObjectOutlivesSceneLoadsUntilDeinitialized) {
     int disables = 0;
     host.Disable().Subscribe([&] { ++disables; });
-    ASSERT_TRUE(LoadScene("Main"));
+    ASSERT_TRUE(LoadScene(EmptyScene));
     ASSERT_NE(host.Behaviour(), nullptr);
     EXPECT_NE(engine::GameObject::Find(EngineHostService::HostObjectName), nullptr);
 
