@@ -273,19 +273,55 @@ std::string FileUtility::FixPathFileProtocol(std::string_view path) {
     return std::string(FileProtocol) + std::string(path);
 }
 
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            int high = HexDigit(text[i + 1]);
+            int low = HexDigit(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string FileUtility::FileNameFromUrl(std::string_view url) {
-    std::size_t end = url.find_first_of("?#");
-    std::string_view path = url.substr(0, end);
-    std::size_t slash = path.find_last_of('/');
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    bool usable =
-        !name.empty() && name != "." && name != ".." &&
-        name.find_first_of(std::string_view("\\\0:", 3)) == std::string_view::npos &&
-        name.find("%2F") == std::string_view::npos && name.find("%2f") == std::string_view::npos &&
-        name.find("%5C") == std::string_view::npos && name.find("%5c") == std::string_view::npos &&
-        name.find("%2E%2E") == std::string_view::npos &&
-        name.find("%2e%2e") == std::string_view::npos;
-    return usable ? std::string(name) : std::string();
+    std::string_view path = url.substr(0, url.find_first_of("?#"));
+    if (std::size_t scheme = path.find("://"); scheme != std::string_view::npos) {
+        std::size_t pathStart = path.find('/', scheme + 3);
+        path = pathStart == std::string_view::npos ? std::string_view() : path.substr(pathStart);
+    }
+    // Judged after decoding, so that escaped separators and dots cannot climb out of a folder.
+    std::string name = PercentDecode(path.substr(path.find_last_of('/') + 1));
+    bool usable = !name.empty() && name != "." && name != "..";
+    for (char c : name) {
+        usable = usable && c != '/' && c != '\\' && c != ':' &&
+                 static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
+    }
+    return usable ? name : std::string();
 }
 
 }  // namespace framework

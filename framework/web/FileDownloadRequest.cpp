@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "framework/files/FileUtility.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadUtility.h"
 #include "framework/web/FileDownloaderStatusCode.h"
@@ -15,61 +16,7 @@ int Code(FileDownloaderStatusCode code) {
     return static_cast<int>(code);
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-std::string PercentDecode(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            int high = HexValue(text[i + 1]);
-            int low = HexValue(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out += static_cast<char>(high * 16 + low);
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 }  // namespace
-
-std::optional<std::string> FileDownloadRequest::FileNameFromUrl(std::string_view url) {
-    std::size_t end = url.find_first_of("?#");
-    std::string_view path = url.substr(0, end);
-    std::size_t scheme = path.find("://");
-    if (scheme != std::string_view::npos) {
-        std::size_t pathStart = path.find('/', scheme + 3);
-        path = pathStart == std::string_view::npos ? std::string_view() : path.substr(pathStart);
-    }
-    std::string segment(path.substr(path.rfind('/') + 1));
-    // Decoding may reveal separators ("..%2F..%2Fx"); only what follows the last one counts.
-    std::string decoded = PercentDecode(segment);
-    std::size_t separator = decoded.find_last_of("/\\");
-    std::string name = separator == std::string::npos ? decoded : decoded.substr(separator + 1);
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            return std::nullopt;
-        }
-    }
-    if (name.empty() || name == "." || name == "..") {
-        return std::nullopt;
-    }
-    return name;
-}
 
 std::shared_ptr<FileDownloadRequest> FileDownloadRequest::Create(
     std::string url, std::filesystem::path destinationPath) {
@@ -79,13 +26,26 @@ std::shared_ptr<FileDownloadRequest> FileDownloadRequest::Create(
     return request;
 }
 
+std::shared_ptr<FileDownloadRequest> FileDownloadRequest::Create(std::string url,
+                                                                 std::string_view relativePath,
+                                                                 TargetDirectory targetDirectory) {
+    std::string path = FileUtility::GetGlobalPathToFile(relativePath, targetDirectory);
+    std::shared_ptr<FileDownloadRequest> request = Create(std::move(url), path);
+    request->validDestination_ = !path.empty();
+    return request;
+}
+
+std::shared_ptr<FileDownloadRequest> FileDownloadRequest::CreateInFolder(
+    std::string url, TargetDirectory targetDirectory) {
+    return CreateInFolder(std::move(url), FileUtility::GetGlobalPathToFile("", targetDirectory));
+}
+
 std::shared_ptr<FileDownloadRequest> FileDownloadRequest::CreateInFolder(
     std::string url, const std::filesystem::path& folder) {
-    std::optional<std::string> name = FileNameFromUrl(url);
-    std::shared_ptr<FileDownloadRequest> request =
-        Create(std::move(url), folder / name.value_or(std::string()));
-    request->validDestination_ =
-        name.has_value() && request->destinationPath_.parent_path() == folder;
+    std::string name = FileUtility::FileNameFromUrl(url);
+    std::shared_ptr<FileDownloadRequest> request = Create(std::move(url), folder / name);
+    // A usable name has no separators, so it cannot leave the folder.
+    request->validDestination_ = !name.empty();
     return request;
 }
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "framework/files/TargetDirectory.h"
 #include "framework/utility/Event.h"
 #include "framework/web/CoreWebClient.h"
 #include "platform/net/HttpTypes.h"
@@ -24,14 +24,16 @@ public:
 
     static std::shared_ptr<FileDownloadRequest> Create(std::string url,
                                                        std::filesystem::path destinationPath);
-    // The file is named after the URL's last path segment, kept inside `folder`; a URL without
-    // a usable name fails when the download starts.
+    // Relative to a base folder; a path that would leave it fails when the download starts.
+    static std::shared_ptr<FileDownloadRequest> Create(std::string url,
+                                                       std::string_view relativePath,
+                                                       TargetDirectory targetDirectory);
+    // The file is named after the URL's last path segment (FileUtility::FileNameFromUrl), kept
+    // inside `folder`; a URL without a usable name fails when the download starts.
     static std::shared_ptr<FileDownloadRequest> CreateInFolder(std::string url,
                                                                const std::filesystem::path& folder);
-
-    // The URL's last path segment, percent-decoded, reduced to a plain file name; nothing when
-    // no safe name is left.
-    static std::optional<std::string> FileNameFromUrl(std::string_view url);
+    static std::shared_ptr<FileDownloadRequest> CreateInFolder(std::string url,
+                                                               TargetDirectory targetDirectory);
 
     const std::string& FileUrl() const { return fileUrl_; }
     const std::filesystem::path& DestinationPath() const { return destinationPath_; }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "framework/json/Json.h"
 #include "framework/web/IWebRequestPayload.h"
 
 namespace framework {
@@ -10,6 +12,12 @@ namespace framework {
 class JsonHttpContent : public IWebRequestPayload {
 public:
     explicit JsonHttpContent(std::string json) : json_(std::move(json)) {}
+
+    // A record registered for the framework's JSON.
+    template <class T>
+    static std::shared_ptr<JsonHttpContent> From(const T& record) {
+        return std::make_shared<JsonHttpContent>(Json::SerializeToString(record));
+    }
 
     std::string ContentType() const override { return "application/json"; }
     std::string DefaultMethod() const override { return "POST"; }

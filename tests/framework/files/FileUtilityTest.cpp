@@ -95,7 +95,10 @@ TEST(FileNameFromUrlTest, OnlyPlainLastSegmentsAreFileNames) {
          {Case{"https://host/a/b/video.mp4?x=1#f", "video.mp4"}, Case{"https://host/file", "file"},
           Case{"https://host/a/", ""}, Case{"https://host/a/..", ""}, Case{"https://host/a/.", ""},
           Case{"https://host/a/..%2F..%2Fetc", ""}, Case{"https://host/a\\..\\x", ""},
-          Case{"https://host/%2e%2e", ""}}) {
+          Case{"https://host/%2e%2e", ""}, Case{"https://host/%2E.", ""},
+          Case{"https://host/a/..%5C..%5Cwin.ini", ""}, Case{"https://host/a%00b", ""},
+          Case{"https://host/my%20file.png", "my file.png"}, Case{"https://host", ""},
+          Case{"https://host/a/%2F", ""}}) {
         EXPECT_EQ(FileUtility::FileNameFromUrl(c.url), c.name) << c.url;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -143,38 +142,29 @@ TEST_F(FileDownloadRequestTest, AnExistingFileIsKeptUnlessOverwriteIsAllowed) {
     EXPECT_EQ(ReadFile(destination).size(), static_cast<std::size_t>(kFileSize));
 }
 
-TEST_F(FileDownloadRequestTest, ANameFromTheUrlStaysInItsFolder) {
-    auto climbing = FileDownloadRequest::CreateInFolder(Url("/files/..%2F..%2Fescape.bin"), folder);
-    EXPECT_EQ(climbing->DestinationPath(), folder / "escape.bin");
-    Download(climbing);
-    EXPECT_EQ(climbing->StatusCode, 0);
-    EXPECT_EQ(ReadFile(folder / "escape.bin"), "inside");
+TEST_F(FileDownloadRequestTest, DestinationsNeverLeaveTheirFolder) {
+    auto named = FileDownloadRequest::CreateInFolder(Url("/files/my%20file.bin"), folder);
+    EXPECT_EQ(named->DestinationPath(), folder / "my file.bin");
+    Download(named);
+    EXPECT_EQ(named->StatusCode, 0);
+    EXPECT_EQ(ReadFile(folder / "my file.bin"), "inside");
+
+    const char* climbing[] = {"/files/..%2F..%2Fescape.bin", "/files/..%5C..%5Cescape.bin",
+                              "/files/%2E%2E", "/files/"};
+    for (const char* path : climbing) {
+        auto request = FileDownloadRequest::CreateInFolder(Url(path), folder);
+        request->StartDownload();
+        EXPECT_TRUE(request->Completed) << path << ": refused before any transfer";
+        EXPECT_EQ(request->StatusCode, 400) << path;
+    }
+    auto relative = FileDownloadRequest::Create(Url("/file.bin"), "../escape.bin",
+                                                TargetDirectory::PersistentDataPath);
+    relative->StartDownload();
+    EXPECT_EQ(relative->StatusCode, 400);
+    RunFrames(1);
+    EXPECT_EQ(Entries(folder), std::vector<fs::path>{folder / "my file.bin"});
     EXPECT_FALSE(fs::exists(dataDir() / "escape.bin"));
     EXPECT_FALSE(fs::exists(dataDir().parent_path() / "escape.bin"));
-
-    auto nameless = FileDownloadRequest::CreateInFolder(Url("/files/%2E%2E"), folder);
-    nameless->StartDownload();
-    EXPECT_TRUE(nameless->Completed);
-    EXPECT_EQ(nameless->StatusCode, 400);
-}
-
-TEST(FileDownloadFileNameTest, KeepsOnlyAPlainLastSegment) {
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"https://h/x/file.png?v=1#top", "file.png"},
-        {"https://h/x/my%20file.png", "my file.png"},
-        {"https://h/x/..%2F..%2Fetc%2Fpasswd", "passwd"},
-        {"https://h/x/..%5C..%5Cwin.ini", "win.ini"},
-        {"https://h/x/..", std::nullopt},
-        {"https://h/x/%2E%2E", std::nullopt},
-        {"https://h/x/%2e", std::nullopt},
-        {"https://h/x/a%00b", std::nullopt},
-        {"https://h/x/", std::nullopt},
-        {"https://h", std::nullopt},
-        {"https://h/x/%2F", std::nullopt},
-    };
-    for (const auto& [url, name] : cases) {
-        EXPECT_EQ(FileDownloadRequest::FileNameFromUrl(url), name) << url;
-    }
 }
 
 TEST(FileDownloaderStatusCodeTest, MessagesAndHttpMapping) {

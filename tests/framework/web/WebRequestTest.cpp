@@ -6,6 +6,7 @@
 #include "framework/web/JsonHttpContent.h"
 #include "framework/web/UrlEncodedPayload.h"
 #include "framework/web/WebRequest.h"
+#include "tests/framework/json/JsonTestTypes.h"
 #include "tests/framework/web/WebTestServer.h"
 #include "tests/support/ConsoleCapture.h"
 
@@ -81,6 +82,12 @@ TEST_F(WebRequestTest, HeadersQueryAndJsonBody) {
     EXPECT_EQ(post->Method, "POST");
     SendAndWait(post);
     EXPECT_EQ(post->Response.text, "application/json|{\"a\":1}");
+
+    testing_types::EnsureRegistered();
+    auto record =
+        WebRequest::Create(Url("/echo"), JsonHttpContent::From(testing_types::Point{3, 0.5}));
+    SendAndWait(record);
+    EXPECT_EQ(record->Response.text, "application/json|{\"x\":3,\"y\":0.5}");
 }
 
 TEST_F(WebRequestTest, TimeoutAbortAndSecretsStayOutOfTheLog) {
