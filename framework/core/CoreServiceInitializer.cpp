@@ -120,9 +120,7 @@ void CoreServiceInitializer::Initialize(Callback callback) {
         callback(false);
         return;
     }
-    if (ServiceType()->FullName() != "EditorLoggerConfiguratorService") {
-        Log::InfoFormat("Will initialize service synchronously: {0}", ToString());
-    }
+    Log::InfoFormat("Will initialize service synchronously: {0}", ToString());
     serviceInstance_->Initialize();
     isServiceInitialized_ = serviceInstance_->IsInitialized();
     callback(isServiceInitialized_);
