@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/core/ICoreService.h"
 
 namespace framework {
@@ -8,6 +10,9 @@ namespace framework {
 class ILocalizationService : public virtual ICoreService {
 public:
     static constexpr const char* FullName = "Tessaron.Localization.ILocalizationService";
+
+    // Switches to the configured language of that name.
+    virtual void SetActiveLanguage(const std::string& languageName) = 0;
 };
 
 }  // namespace framework
