@@ -241,7 +241,10 @@ void RoutineScheduler::ResumeAfterUpdate(const TimeState& time) {
         if (ready) {
             Resume(entry.parked);
         } else {
-            polling_[kept++] = std::move(entry);
+            if (kept != i) {
+                polling_[kept] = std::move(entry);
+            }
+            ++kept;
         }
     }
     polling_.resize(kept);
