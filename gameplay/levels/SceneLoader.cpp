@@ -31,7 +31,8 @@ void SceneLoader::LoadScene(const std::string& name, SuccessAction onSuccess, Fa
     auto operation = engine::SceneManager::LoadSceneAsync(
         name, additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
     StopRoutine(kCheckRoutineName);
-    StartRoutine(CheckScene(std::move(operation)), kCheckRoutineName);
+    checked_ = std::move(operation);
+    StartRoutine(CheckScene(), kCheckRoutineName);
 }
 
 void SceneLoader::LoadSceneAsync(const std::string& name, SuccessAction onSuccess,
@@ -49,19 +50,22 @@ void SceneLoader::Update() {
     }
     if (operation_->isDone()) {
         StopRoutine(kCheckRoutineName);
-        StartRoutine(CheckScene(std::move(operation_)), kCheckRoutineName);
+        checked_ = std::move(operation_);
         operation_.reset();
+        StartRoutine(CheckScene(), kCheckRoutineName);
     }
 }
 
 // The engine builds a requested scene at the end of the frame after the request, so the check
 // waits for the operation as well as for the next frame.
-engine::Routine SceneLoader::CheckScene(std::shared_ptr<engine::AsyncOperation> operation) {
+engine::Routine SceneLoader::CheckScene() {
     co_await engine::NextFrame{};
-    co_await engine::WaitUntil{[operation] { return operation->isDone(); }};
+    co_await engine::WaitUntil{[this] { return !checked_ || checked_->isDone(); }};
+    const bool succeeded = checked_ && checked_->succeeded();
+    checked_.reset();
     engine::Scene* scene = engine::SceneManager::GetSceneByName(sceneName);
     std::vector<engine::GameObject*> roots;
-    if (scene != nullptr && operation->succeeded()) {
+    if (scene != nullptr && succeeded) {
         roots = scene->GetRootGameObjects();
     }
     if (!roots.empty()) {

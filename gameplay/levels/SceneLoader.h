@@ -42,10 +42,12 @@ public:
 
 private:
     void Remember(const std::string& name, SuccessAction onSuccess, FailAction onFail);
-    engine::Routine CheckScene(std::shared_ptr<engine::AsyncOperation> operation);
+    engine::Routine CheckScene();
 
     static inline engine::Handle<SceneLoader> instance_;
     std::shared_ptr<engine::AsyncOperation> operation_;
+    // The load the running check waits for.
+    std::shared_ptr<engine::AsyncOperation> checked_;
     SuccessAction actionOnSuccess;
     FailAction actionOnFail;
 };
