@@ -1,13 +1,135 @@
 #include "gameplay/GameplayRegistration.h"
 
+#include "gameplay/camera/CameraMove.h"
+#include "gameplay/car/CarDamageController.h"
+#include "gameplay/car/RearWheelDrive.h"
+#include "gameplay/display/FlagMarker.h"
+#include "gameplay/display/Speedometer.h"
+#include "gameplay/effects/EffectMaker.h"
+#include "gameplay/effects/ParticleController.h"
 #include "gameplay/haptics/VibrationController.h"
+#include "gameplay/levels/LevelSelectController.h"
+#include "gameplay/levels/LevelSettings.h"
+#include "gameplay/levels/SceneLoader.h"
+#include "gameplay/levels/TemplateLoader.h"
+#include "gameplay/liveops/LiveOpsManager.h"
+#include "gameplay/triggers/ColliderTriggerEvent.h"
+#include "gameplay/triggers/FinishTrigger.h"
+#include "gameplay/triggers/JumpTrigger.h"
+#include "gameplay/triggers/SetParametersTrigger.h"
+#include "gameplay/triggers/ShowParticleTrigger.h"
+#include "gameplay/triggers/TriggerReset.h"
 #include "gameplay/runflow/GameManager.h"
 #include "gameplay/sound/SfxManager.h"
 #include "gameplay/sound/SfxPlayHandler.h"
 #include "platform/audio/AudioClipField.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 
 namespace game {
+
+namespace {
+
+void RegisterLevelTypes(engine::ComponentRegistry& registry) {
+    registry.RegisterStruct<FogSettings>("FogSettings")
+        .Field("use", &FogSettings::use)
+        .Field("color", &FogSettings::color)
+        .Field("startFog", &FogSettings::startFog)
+        .Field("endFog", &FogSettings::endFog);
+    registry.RegisterStruct<LevelSettings>("LevelSettings")
+        .Field("sceneName", &LevelSettings::sceneName)
+        .Field("sprite", &LevelSettings::sprite)
+        .Field("gravity", &LevelSettings::gravity)
+        .Field("skyboxMaterial", &LevelSettings::skyboxMaterial)
+        .Field("freezeRotationAtJump", &LevelSettings::freezeRotationAtJump)
+        .Field("freezeRotationDelay", &LevelSettings::freezeRotationDelay)
+        .Field("rotateAfterFreezeFactor", &LevelSettings::rotateAfterFreezeFactor)
+        .Field("useWideRotateAfterFreezeFactor", &LevelSettings::useWideRotateAfterFreezeFactor)
+        .Field("wideRotateAfterFreezeFactor", &LevelSettings::wideRotateAfterFreezeFactor)
+        .Field("ambientColor", &LevelSettings::ambientColor)
+        .Field("progressBarScale", &LevelSettings::progressBarScale)
+        .Field("disableAutorotationCameraFactor", &LevelSettings::disableAutorotationCameraFactor)
+        .Field("upBoostScaleFactor", &LevelSettings::upBoostScaleFactor)
+        .Field("fogSettings", &LevelSettings::fogSettings)
+        .Field("prefsID", &LevelSettings::prefsID)
+        .Field("useAlwaysWideCam", &LevelSettings::useAlwaysWideCam)
+        .Field("enableAdditionalCamDelta", &LevelSettings::enableAdditionalCamDelta)
+        .Field("additionalCamDeltaRotation", &LevelSettings::additionalCamDeltaRotation);
+    registry.Register<LevelSelectController>("LevelSelectController")
+        .Field("levelParameters", &LevelSelectController::levelParameters)
+        .Field("liveOpsSceneParameters", &LevelSelectController::liveOpsSceneParameters)
+        .Field("comingSoonSprite", &LevelSelectController::comingSoonSprite)
+        .Method("ButtonLevel", &LevelSelectController::ButtonLevel)
+        .Method("ButtonBack", &LevelSelectController::ButtonBack);
+    registry.Register<SceneLoader>("SceneLoader");
+    registry.Register<TemplateLoader>("TemplateLoader")
+        .Field("templatePath", &TemplateLoader::templatePath);
+}
+
+void RegisterTriggerTypes(engine::ComponentRegistry& registry) {
+    registry.Register<SetParametersTrigger>("SetParametersTrigger");
+    registry.Register<ShowParticleTrigger>("ShowParticleTrigger");
+    registry.Register<JumpTrigger>("JumpTrigger")
+        .Field("OnTriggeredEvent", &JumpTrigger::OnTriggeredEvent);
+    registry.Register<FinishTrigger>("FinishTrigger")
+        .Field("endPosTrans", &FinishTrigger::endPosTrans);
+    registry.Register<TriggerReset>("TriggerReset").Field("hardReset", &TriggerReset::hardReset);
+    registry.Register<ColliderTriggerEvent>("ColliderTriggerEvent")
+        .Field("OnTriggerEnterEvent", &ColliderTriggerEvent::OnTriggerEnterEvent)
+        .Field("OnTriggerExitEvent", &ColliderTriggerEvent::OnTriggerExitEvent);
+}
+
+void RegisterCarTypes(engine::ComponentRegistry& registry) {
+    registry.Register<RearWheelDrive>("RearWheelDrive")
+        .Field("INACTIVE", &RearWheelDrive::INACTIVE)
+        .Field("carDamageController", &RearWheelDrive::carDamageController)
+        .Field("itsElectricCar", &RearWheelDrive::itsElectricCar)
+        .Field("itsAirplane", &RearWheelDrive::itsAirplane)
+        .Field("performanceAccelerationMultiplier",
+               &RearWheelDrive::performanceAccelerationMultiplier)
+        .Field("maxAngle", &RearWheelDrive::maxAngle)
+        .Field("maxTorque", &RearWheelDrive::maxTorque)
+        .Field("skidmarkWidth", &RearWheelDrive::skidmarkWidth)
+        .Field("stopMatRend", &RearWheelDrive::stopMatRend)
+        .Field("stopMatRend2", &RearWheelDrive::stopMatRend2)
+        .Field("stopMatIndex", &RearWheelDrive::stopMatIndex)
+        .Field("flyParticles", &RearWheelDrive::flyParticles)
+        .Field("capsuleHelper", &RearWheelDrive::capsuleHelper)
+        .Field("exhoustParticles", &RearWheelDrive::exhoustParticles)
+        .Field("boostParticles", &RearWheelDrive::boostParticles)
+        .Field("SHOW_TRIGGER_DEBUG", &RearWheelDrive::SHOW_TRIGGER_DEBUG)
+        .Field("OnCarStartEvent", &RearWheelDrive::OnCarStartEvent)
+        .Field("OnCarStopEvent", &RearWheelDrive::OnCarStopEvent)
+        .Field("ParametersSetEvent", &RearWheelDrive::ParametersSetEvent)
+        .Field("CarJumpEvent", &RearWheelDrive::CarJumpEvent)
+        .Field("FirstCollisionEvent", &RearWheelDrive::FirstCollisionEvent)
+        .Method("EnableBoost", &RearWheelDrive::EnableBoost)
+        .Method("DisableBoost", &RearWheelDrive::DisableBoost)
+        .Method("TeleportAtTheEnd", &RearWheelDrive::TeleportAtTheEnd)
+        .Method("TrySoftResetGameplay", &RearWheelDrive::TrySoftResetGameplay);
+    registry.Register<CarDamageController>("CarDamageController");
+}
+
+void RegisterRunSeamTypes(engine::ComponentRegistry& registry) {
+    registry.Register<CameraMove>("CameraMove");
+    registry.Register<ParticleController>("ParticleController");
+    registry.Register<EffectMaker>("EffectMaker");
+    registry.Register<LiveOpsManager>("LiveOpsManager");
+    registry.Register<Speedometer>("Speedometer");
+    registry.Register<FlagMarker>("FlagMarker");
+}
+
+void RegisterRoadTypes(engine::ComponentRegistry& registry) {
+    RegisterLevelTypes(registry);
+    RegisterTriggerTypes(registry);
+    RegisterCarTypes(registry);
+    RegisterRunSeamTypes(registry);
+}
+
+}  // namespace
 
 void RegisterGameplayTypes(engine::ComponentRegistry& registry) {
     registry.RegisterEnum<ClipType>("ClipType",
@@ -37,7 +159,19 @@ void RegisterGameplayTypes(engine::ComponentRegistry& registry) {
                                      {"szlabanCrack", ClipType::szlabanCrack},
                                      {"enginePlaneLoop", ClipType::enginePlaneLoop},
                                      {"pickupCoin", ClipType::pickupCoin}});
-    registry.Register<GameManager>("GameManager");
+    registry.Register<GameManager>("GameManager")
+        .Field("cam", &GameManager::cam)
+        .Field("canvasRect", &GameManager::canvasRect)
+        .Method("StartGameplay", &GameManager::StartGameplay)
+        .Method("EndGameplay", static_cast<void (GameManager::*)()>(&GameManager::EndGameplay))
+        .Method("RestartLevel", &GameManager::RestartLevel)
+        .Method("ResetGameplay", &GameManager::ResetGameplay)
+        .Method("ButtonResetGameplay", &GameManager::ButtonResetGameplay)
+        .Method("ButtonSoftResetGameplay", &GameManager::ButtonSoftResetGameplay)
+        .Method("ButtonLiveOps", &GameManager::ButtonLiveOps)
+        .Method("ButtonExitLiveOps", &GameManager::ButtonExitLiveOps)
+        .Method("ButtonShowLevelSelect", &GameManager::ButtonShowLevelSelect);
+    RegisterRoadTypes(registry);
     registry.Register<SfxManager>("SfxManager")
         .Field("clips", &SfxManager::clips)
         .Field("soundOnObjects", &SfxManager::soundOnObjects)

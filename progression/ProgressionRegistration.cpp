@@ -1,12 +1,21 @@
 #include "progression/ProgressionRegistration.h"
 
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/boards/BoardAnim.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/boards/CommonBoardElement.h"
+#include "progression/cars/CarSettings.h"
+#include "progression/cars/NewCarCounterManager.h"
+#include "progression/coins/CoinsManager.h"
+#include "progression/points/PointsManager.h"
+#include "progression/result/ResultScreenManager.h"
+#include "progression/upgrades/CarParameterManager.h"
+#include "progression/upgrades/CarParameters.h"
 #include "progression/utils/ApplicationPauseHelper.h"
 #include "progression/utils/EventSystemController.h"
 #include "progression/widgets/AnimatedObject.h"
@@ -15,6 +24,48 @@
 #include "progression/widgets/GuiRectSwitcher.h"
 
 namespace game {
+
+namespace {
+
+void RegisterCarRosterTypes(engine::ComponentRegistry& registry) {
+    registry.RegisterStruct<CarSettings>("CarSettings")
+        .Field("name", &CarSettings::name)
+        .Field("sprite", &CarSettings::sprite)
+        .Field("speedMultiplier", &CarSettings::speedMultiplier)
+        .Field("weight", &CarSettings::weight)
+        .Field("weightCustomForGame", &CarSettings::weightCustomForGame)
+        .Field("itsWideVehicle", &CarSettings::itsWideVehicle)
+        .Field("isSpecial", &CarSettings::isSpecial)
+        .Field("addMoreCoins", &CarSettings::addMoreCoins)
+        .Field("addMoreBoostFactor", &CarSettings::addMoreBoostFactor);
+    registry.Register<NewCarCounterManager>("NewCarCounterManager")
+        .Field("carParameters", &NewCarCounterManager::carParameters)
+        .Field("selectCarAfterUnlocked", &NewCarCounterManager::selectCarAfterUnlocked)
+        .Field("timerObject", &NewCarCounterManager::timerObject)
+        .Field("timerTxt", &NewCarCounterManager::timerTxt)
+        .Method("TeleportAtTheEnd", &NewCarCounterManager::TeleportAtTheEnd);
+}
+
+void RegisterRunResultTypes(engine::ComponentRegistry& registry) {
+    registry.RegisterStruct<CarParameters>("CarParameters")
+        .Field("frictionSlip", &CarParameters::frictionSlip)
+        .Field("frictionValue", &CarParameters::frictionValue)
+        .Field("torque", &CarParameters::torque)
+        .Field("accelerationBoost", &CarParameters::accelerationBoost)
+        .Field("flyingBoost", &CarParameters::flyingBoost)
+        .Field("flyingBoostTime", &CarParameters::flyingBoostTime)
+        .Field("jumpBoost", &CarParameters::jumpBoost)
+        .Field("coinsMultiplier", &CarParameters::coinsMultiplier)
+        .Field("offlineEarning", &CarParameters::offlineEarning)
+        .Field("startTimeScale", &CarParameters::startTimeScale);
+    registry.Register<CarParameterManager>("CarParameterManager")
+        .Field("minParameters", &CarParameterManager::minParameters);
+    registry.Register<CoinsManager>("CoinsManager");
+    registry.Register<PointsManager>("PointsManager");
+    registry.Register<ResultScreenManager>("ResultScreenManager");
+}
+
+}  // namespace
 
 void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
     registry.RegisterEnum<Board>("Board", {{"none", Board::none},
@@ -148,6 +199,8 @@ void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
 
     registry.Register<ApplicationPauseHelper>("ApplicationPauseHelper");
     registry.Register<EventSystemController>("EventSystemController");
+    RegisterCarRosterTypes(registry);
+    RegisterRunResultTypes(registry);
 }
 
 }  // namespace game

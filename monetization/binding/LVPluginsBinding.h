@@ -14,6 +14,13 @@ public:
     static LVPluginsBinding* Instance();
 
     bool IsVideoAvailable(BonusType bonusType) const;
+    // Prepares the interstitial for the end of the run; until the ad kit is connected it only
+    // counts the requests.
+    void ManualInitInterstitials() { ++interstitialInits; }
+
+    // An interstitial is owed at the next load of the main scene.
+    static inline bool showInterstitialAd = false;
+    int interstitialInits = 0;
 
 private:
     static inline engine::Handle<LVPluginsBinding> instance_;

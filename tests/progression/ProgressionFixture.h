@@ -2,15 +2,11 @@
 
 #include <string>
 
-#include "gameplay/GameplayRegistration.h"
-#include "monetization/MonetizationRegistration.h"
-#include "platform/audio/AudioRegistration.h"
+#include "app/TypeRegistration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiRegistration.h"
-#include "progression/ProgressionRegistration.h"
 #include "progression/widgets/GuiImageAnim.h"
 #include "progression/widgets/GuiRectAnim.h"
 #include "tests/support/EngineFixture.h"
@@ -21,11 +17,7 @@ namespace progression_test {
 class ProgressionFixture : public testing_support::EngineFixture {
 protected:
     void RegisterTypes(engine::ComponentRegistry& registry) override {
-        audio::RegisterAudioTypes(registry);
-        game::RegisterGameplayTypes(registry);
-        ui::RegisterUiTypes(registry);
-        game::RegisterProgressionTypes(registry);
-        game::RegisterMonetizationTypes(registry);
+        app::RegisterAllTypes(registry);
     }
 
     static ui::Canvas& MakeCanvas() {

@@ -1,0 +1,10 @@
+#include "progression/upgrades/CarParameterManager.h"
+
+namespace game {
+
+void CarParameterManager::Awake() {
+    SceneSingleton<CarParameterManager>::Awake();
+    UpdateCurrentCarParameters();
+}
+
+}  // namespace game

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Writes the level scenes, their track templates and the car templates under assets/.
+
+The levels are laid out by numbers (slope profile, lip, landing field), so they are generated
+here and the output is committed; edit the tables below and run the script again.
+"""
+
+import json
+import math
+import os
+
+ASSETS = os.path.join(os.path.dirname(__file__), "..", "assets")
+PART_LENGTH = 6.0
+PART_COUNT = 30
+
+
+def r(v):
+    return round(v, 3)
+
+
+def write(path, data, lines_at=("objects", "children")):
+    """One object per line keeps the files short enough to read and diff."""
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    if "objects" in data:
+        body = ",\n  ".join(json.dumps(o, separators=(", ", ": ")) for o in data["objects"])
+        text = '{"objects": [\n  ' + body + "\n]}\n"
+    else:
+        text = json.dumps(data, indent=2) + "\n"
+    with open(full, "w") as f:
+        f.write(text)
+
+
+def box(name, position, size, rotation=(0, 0, 0), layer=None, trigger=False, extra=(),
+        visible=True, children=None):
+    components = [{"type": "BoxCollider", "size": [r(s) for s in size], "isTrigger": trigger}]
+    if visible and not trigger:
+        components.insert(0, {"type": "MeshRenderer", "mesh": "Cube"})
+    components.extend(extra)
+    o = {"name": name, "position": [r(p) for p in position]}
+    if any(rotation):
+        o["rotation"] = [r(a) for a in rotation]
+    if layer:
+        o["layer"] = layer
+    o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def ramp_profile(top, bottom, lip):
+    """Downhill angles (degrees, positive falls toward +z) of the 30 parts."""
+    angles = []
+    for i in range(PART_COUNT):
+        if i < 3:
+            angles.append(top * (i + 1) / 3)
+        elif i < PART_COUNT - 8:
+            t = (i - 3) / (PART_COUNT - 11)
+            angles.append(top + (bottom - top) * t)
+        else:
+            t = (i - (PART_COUNT - 8) + 1) / 8
+            angles.append(bottom + (-lip - bottom) * t)
+    return angles
+
+
+def level(name, prefs, top, bottom, lip, drop, water):
+    objects = [box("StartPlatform", (0, -0.5, -4), (20, 1, 20))]
+    z, y = 6.0, 0.0
+    objects.append(box("RampStart", (0, -0.5, 3), (20, 1, 6)))
+    parts = []
+    for i, angle in enumerate(ramp_profile(top, bottom, lip)):
+        a = math.radians(angle)
+        dz, dy = math.cos(a) * PART_LENGTH, -math.sin(a) * PART_LENGTH
+        cz, cy = z + dz / 2, y + dy / 2
+        # The box hangs below its top face.
+        cz += -math.sin(a) * 0.5
+        cy += -math.cos(a) * 0.5
+        parts.append({"template": "Levels/RampPart", "name": "RampPart%02d" % i,
+                      "position": [0, r(cy), r(cz)], "rotation": [r(angle), 0, 0]})
+        z, y = z + dz, y + dy
+        if i == PART_COUNT - 4:
+            particle_z, particle_y = z, y
+    objects.extend(parts)
+    lip_z, lip_y = z, y
+    objects.append(box("SetParameters", (0, 1.5, 8), (20, 5, 2), trigger=True,
+                       extra=[{"type": "SetParametersTrigger"}]))
+    objects.append(box("ShowParticle", (0, particle_y + 1.5, particle_z), (20, 6, 2),
+                       trigger=True, extra=[{"type": "ShowParticleTrigger"}]))
+    objects.append(box("Jump", (0, lip_y + 1.5, lip_z - 0.5), (20, 6, 1), trigger=True,
+                       extra=[{"type": "JumpTrigger"}]))
+    ground_y = lip_y - drop
+    field_start, field_end = lip_z + 10, lip_z + 560
+    objects.append(box("LandingField", (0, ground_y - 1, (field_start + field_end) / 2),
+                       (60, 2, field_end - field_start)))
+    finish_start, finish_end = lip_z + 120, lip_z + 540
+    objects.append(box("Finish", (0, ground_y + 3, (finish_start + finish_end) / 2),
+                       (60, 8, finish_end - finish_start), trigger=True,
+                       extra=[{"type": "FinishTrigger", "endPosTrans": "Finish/EndPos"}],
+                       children=[{"name": "EndPos", "position": [0, 0, 0]}]))
+    # Inner positions are local to the finish box.
+    objects[-1]["children"][0]["position"] = [0, 2, r((finish_end - finish_start) / 2 - 40)]
+    objects.append(box("FallCatcher", (0, ground_y - 60, (field_end - 40) / 2), (400, 10, 1400),
+                       trigger=True, extra=[{"type": "TriggerReset", "hardReset": True}]))
+    if water:
+        wz = field_end + 60
+        objects.append(box("Water", (0, ground_y - 4, wz), (120, 1, 100), layer="Water"))
+        objects.append(box("WaterReset", (0, ground_y - 1, wz), (120, 4, 100), trigger=True,
+                           extra=[{"type": "TriggerReset", "hardReset": False}]))
+    write("scenes/%s.json" % name, {"objects": objects})
+    return lip_z
+
+
+def ramp_part():
+    write("Levels/RampPart.json", {"object": {
+        "name": "RampPart", "components": [
+            {"type": "MeshRenderer", "mesh": "Cube"},
+            {"type": "BoxCollider", "size": [20, 1, PART_LENGTH]}]}})
+
+
+def wheel_template():
+    write("Cars/Parts/Wheel.json", {"object": {
+        "name": "Wheel", "layer": "Car", "components": [
+            {"type": "WheelCollider", "radius": 0.36, "suspensionDistance": 0.3, "mass": 20,
+             "suspensionSpring": {"spring": 35000, "damper": 4500, "targetPosition": 0.5},
+             "forwardFriction": {"extremumSlip": 0.4, "extremumValue": 1, "asymptoteSlip": 0.8,
+                                 "asymptoteValue": 0.5, "stiffness": 1},
+             "sidewaysFriction": {"extremumSlip": 0.2, "extremumValue": 1, "asymptoteSlip": 0.5,
+                                  "asymptoteValue": 0.75, "stiffness": 1.5}}],
+        "children": [
+            {"name": "Dust", "layer": "Car", "components": [
+                {"type": "ParticleSystem", "emissionEnabled": False, "rateOverTime": 20,
+                 "startLifetime": 0.6}]},
+            {"name": "Visual", "layer": "Car", "scale": [0.72, 0.72, 0.72],
+             "components": [{"type": "MeshRenderer", "mesh": "Sphere"}]}]}})
+
+
+# name, body size (x, y, z), wheel track (x), wheelbase half (z), flags
+CARS = [
+    ("Hatchback", (1.7, 0.8, 3.8), 0.75, 1.25, {}),
+    ("Sedan", (1.8, 0.8, 4.4), 0.8, 1.45, {}),
+    ("Pickup", (1.9, 0.9, 5.0), 0.85, 1.7, {}),
+    ("Muscle", (1.9, 0.75, 4.6), 0.85, 1.5, {}),
+    ("Van", (2.0, 1.4, 4.8), 0.9, 1.6, {}),
+    ("ElectricCoupe", (1.8, 0.7, 4.2), 0.8, 1.4, {"itsElectricCar": True}),
+    ("MonsterTruck", (2.6, 1.2, 4.6), 1.2, 1.55, {}),
+    ("JetCar", (1.8, 0.7, 4.8), 0.8, 1.6, {"itsAirplane": True}),
+]
+
+
+def car(name, size, track, base, flags):
+    sx, sy, sz = size
+    body_y = -0.25 + sy / 2
+    children = [
+        {"name": "Body", "layer": "Car", "position": [0, r(body_y), 0], "components": [
+            {"type": "MeshRenderer", "mesh": "Cube"},
+            {"type": "BoxCollider", "size": [sx, sy, sz],
+             "material": {"dynamicFriction": 0, "staticFriction": 0,
+                          "frictionCombine": "Minimum"}}]},
+        {"name": "BrakeLight", "layer": "Car", "position": [0, r(body_y), r(-sz / 2 - 0.02)],
+         "scale": [r(sx * 0.8), 0.15, 0.05], "components": [{"type": "MeshRenderer", "mesh": "Cube"}]},
+        {"name": "Exhaust", "layer": "Car", "position": [0.4, -0.2, r(-sz / 2)], "components": [
+            {"type": "ParticleSystem", "rateOverTime": 4, "startLifetime": 0.5}]},
+        {"name": "Boost", "layer": "Car", "position": [0, 0, r(-sz / 2)], "components": [
+            {"type": "ParticleSystem", "emissionEnabled": False, "rateOverTime": 40,
+             "startLifetime": 0.4}]},
+        {"name": "FlyParticles", "layer": "Car", "active": False, "components": [
+            {"type": "ParticleSystem", "rateOverTime": 30, "startLifetime": 0.5}]},
+        {"name": "Damage", "layer": "Car", "components": [{"type": "CarDamageController"}]},
+    ]
+    for wname, x, z in (("WheelFL", -track, base), ("WheelFR", track, base),
+                        ("WheelRL", -track, -base), ("WheelRR", track, -base)):
+        children.append({"template": "Cars/Parts/Wheel", "name": wname,
+                         "position": [r(x), 0, r(z)]})
+    drive = {"type": "RearWheelDrive", "carDamageController": "%s/Damage" % name,
+             "stopMatRend": "%s/BrakeLight" % name, "flyParticles": "%s/FlyParticles" % name,
+             "exhoustParticles": ["%s/Exhaust" % name], "boostParticles": ["%s/Boost" % name]}
+    drive.update(flags)
+    write("Cars/%s.json" % name, {"object": {
+        "name": name, "layer": "Car", "components": [
+            {"type": "Rigidbody", "mass": 1000, "drag": 0.05, "angularDrag": 0.5,
+             "constraints": 106},
+            {"type": "WheelSuspension", "naturalFrequency": 8, "dampingRatio": 0.8},
+            drive],
+        "children": children}})
+
+
+def main():
+    ramp_part()
+    wheel_template()
+    level("Level11", 11, top=22, bottom=14, lip=22, drop=12, water=False)
+    level("Level12", 12, top=28, bottom=16, lip=26, drop=16, water=True)
+    level("Level13", 13, top=18, bottom=12, lip=18, drop=8, water=True)
+    for spec in CARS:
+        car(*spec)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+
+#include "app/TypeRegistration.h"
+#include "gameplay/analytics/EventManager.h"
+#include "gameplay/car/RearWheelDrive.h"
+#include "gameplay/runflow/GameManager.h"
+#include "platform/engine/Time.h"
+#include "progression/cars/NewCarCounterManager.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/UiHarness.h"
+
+namespace run_test {
+
+// The real main scene with every game type, and the steps of a run as a player takes them.
+class RunFixture : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        game::GameManager::appStart = true;
+        game::GameManager::inGameplay = false;
+        game::GameManager::liveOps = false;
+        game::NewCarCounterManager::videoTryAvailable.clear();
+        game::NewCarCounterManager::lastSelectedCar = -1;
+        game::NewCarCounterManager::lastSelectedUnlockedCar = -1;
+        game::EventManager::sent.clear();
+        EngineFixture::SetUp();
+    }
+
+    void RegisterTypes(engine::ComponentRegistry& registry) override {
+        app::RegisterAllTypes(registry);
+    }
+
+    // Runs frames until the predicate holds or `gameSeconds` of game time have passed.
+    bool RunUntilGame(const std::function<bool()>& predicate, double gameSeconds) {
+        const double end = engine::Time::time() + gameSeconds;
+        while (!predicate()) {
+            if (engine::Time::time() > end) {
+                return false;
+            }
+            RunFrames(1);
+        }
+        return true;
+    }
+
+    game::RearWheelDrive* Car() {
+        game::NewCarCounterManager* cars = game::NewCarCounterManager::Instance();
+        return cars != nullptr ? cars->CarScript() : nullptr;
+    }
+
+    // Loads "Main", waits for the play menu to settle and the car to load.
+    void OpenMain() {
+        ASSERT_TRUE(LoadScene("Main"));
+        RunFor(3);
+        ASSERT_NE(Car(), nullptr);
+    }
+
+    // Taps start, holds until the take-off, lets go and waits for the run to end.
+    void DriveOneRun(double limitSeconds = 60) {
+        ASSERT_TRUE(ui.Tap("Canvas/playMenu/Controls/Start"));
+        ASSERT_TRUE(game::GameManager::inGameplay);
+        const double start = engine::Time::time();
+        ui.HoldPointer(true);
+        ASSERT_TRUE(RunUntilGame([this] { return Car()->afterJump; }, limitSeconds))
+            << "no take-off; car at z " << Car()->transform().position().z;
+        ui.HoldPointer(false);
+        const double left = limitSeconds - (engine::Time::time() - start);
+        ASSERT_TRUE(RunUntilGame([] { return !game::GameManager::inGameplay; }, left))
+            << "the run did not end; car at " << Car()->transform().position().z << " speed "
+            << Car()->rigid()->velocity().magnitude() << " braking " << Car()->braking;
+    }
+
+    support::UiHarness ui{[this](int n) { RunFrames(n); }};
+};
+
+}  // namespace run_test
