@@ -91,9 +91,9 @@ void CoinsManager::ReadStoredBalance() {
             _cv = *parsed;
         } else {
             _cv = 0;
-            engine::Console::LogError("CoinsManager: the stored balance \"" + stored +
-                                          "\" is not a number; starting from 0",
-                                      this);
+            engine::Console::LogError(
+                "The stored coin balance \"" + stored + "\" is not a number; starting from 0",
+                this);
         }
         return;
     }
@@ -149,7 +149,7 @@ void CoinsManager::SpendCoins(std::uint32_t val) {
     oldValue = coinValueFast;
     if (val > coinValueFast) {
         coinValueFast = 0;
-        engine::Console::LogError("COINS VALUE ABOVE MIN! SET 0!", this);
+        engine::Console::LogError("COINS VALUE ABOVE MIN! SET 0!");
     } else {
         coinValueFast -= val;
     }
