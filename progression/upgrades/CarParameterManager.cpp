@@ -291,7 +291,8 @@ void CarParameterManager::OnUpgradeButton(int track) {
         return;
     }
     CoinsManager* coins = CoinsManager::Instance();
-    const int price = button->price;
+    // Priced afresh: the button may not have been refreshed yet.
+    const int price = GetUpgradePrice(StoredLevel(track));
     if (coins && coins->HasCoins(price, true)) {
         PlaySound(ClipType::buttonDown);
         coins->SpendCoins(price);
