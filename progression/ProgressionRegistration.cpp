@@ -5,17 +5,21 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progression/boards/BoardAnim.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/boards/CommonBoardElement.h"
 #include "progression/cars/CarSettings.h"
 #include "progression/cars/NewCarCounterManager.h"
 #include "progression/coins/CoinsManager.h"
+#include "progression/points/HitPointAnim.h"
 #include "progression/points/PointsManager.h"
 #include "progression/result/ResultScreenManager.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "progression/upgrades/CarParameters.h"
+#include "progression/upgrades/UpgradeButton.h"
 #include "progression/utils/ApplicationPauseHelper.h"
 #include "progression/utils/EventSystemController.h"
 #include "progression/widgets/AnimatedObject.h"
@@ -47,20 +51,6 @@ void RegisterCarRosterTypes(engine::ComponentRegistry& registry) {
 }
 
 void RegisterRunResultTypes(engine::ComponentRegistry& registry) {
-    registry.RegisterStruct<CarParameters>("CarParameters")
-        .Field("frictionSlip", &CarParameters::frictionSlip)
-        .Field("frictionValue", &CarParameters::frictionValue)
-        .Field("torque", &CarParameters::torque)
-        .Field("accelerationBoost", &CarParameters::accelerationBoost)
-        .Field("flyingBoost", &CarParameters::flyingBoost)
-        .Field("flyingBoostTime", &CarParameters::flyingBoostTime)
-        .Field("jumpBoost", &CarParameters::jumpBoost)
-        .Field("coinsMultiplier", &CarParameters::coinsMultiplier)
-        .Field("offlineEarning", &CarParameters::offlineEarning)
-        .Field("startTimeScale", &CarParameters::startTimeScale);
-    registry.Register<CarParameterManager>("CarParameterManager")
-        .Field("minParameters", &CarParameterManager::minParameters);
-    registry.Register<CoinsManager>("CoinsManager");
     registry.Register<PointsManager>("PointsManager");
     registry.Register<ResultScreenManager>("ResultScreenManager");
 }
@@ -196,6 +186,60 @@ void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
     registry.Register<CommonBoardElement>("CommonBoardElement")
         .Field("showFromGameAttempts", &CommonBoardElement::showFromGameAttempts)
         .Field("showOnBoards", &CommonBoardElement::showOnBoards);
+
+    registry.Register<HitPointAnim>("HitPointAnim")
+        .Field("speed", &HitPointAnim::speed)
+        .Field("translateSpeed", &HitPointAnim::translateSpeed)
+        .Field("txt", &HitPointAnim::txt)
+        .Field("img", &HitPointAnim::img);
+    registry.Register<CoinsManager>("CoinsManager")
+        .Field("dontEnoughCoinsAnim", &CoinsManager::dontEnoughCoinsAnim)
+        .Field("coinsTxts", &CoinsManager::coinsTxts)
+        .Field("coinsTxtsAnims", &CoinsManager::coinsTxtsAnims)
+        .Field("spendCoinsAnim", &CoinsManager::spendCoinsAnim)
+        .Method("Save", &CoinsManager::Save)
+        .Method("PlayDontEnoughCoinsAnim", &CoinsManager::PlayDontEnoughCoinsAnim)
+        .Method("DoubleCoins", &CoinsManager::DoubleCoins);
+    registry.RegisterStruct<CarParameters>("CarParameters")
+        .Field("frictionSlip", &CarParameters::frictionSlip)
+        .Field("frictionValue", &CarParameters::frictionValue)
+        .Field("torque", &CarParameters::torque)
+        .Field("accelerationBoost", &CarParameters::accelerationBoost)
+        .Field("flyingBoost", &CarParameters::flyingBoost)
+        .Field("flyingBoostTime", &CarParameters::flyingBoostTime)
+        .Field("jumpBoost", &CarParameters::jumpBoost)
+        .Field("coinsMultiplier", &CarParameters::coinsMultiplier)
+        .Field("offlineEarning", &CarParameters::offlineEarning)
+        .Field("startTimeScale", &CarParameters::startTimeScale);
+    registry.Register<UpgradeButton>("UpgradeButton")
+        .Field("dontEnoughCoinsAnim", &UpgradeButton::dontEnoughCoinsAnim)
+        .Field("coinValueTxt", &UpgradeButton::coinValueTxt)
+        .Field("levelValueTxt", &UpgradeButton::levelValueTxt)
+        .Field("forCoins", &UpgradeButton::forCoins)
+        .Field("forVideoAd", &UpgradeButton::forVideoAd)
+        .Field("maxLevelContent", &UpgradeButton::maxLevelContent)
+        .Field("notificationPos", &UpgradeButton::notificationPos)
+        .Method("ButtonAction", &UpgradeButton::ButtonAction);
+    registry.Register<CarParameterManager>("CarParameterManager")
+        .Field("priceCurve", &CarParameterManager::priceCurve)
+        .Field("timeScaleCurve", &CarParameterManager::timeScaleCurve)
+        .Field("minParameters", &CarParameterManager::minParameters)
+        .Field("maxParameters", &CarParameterManager::maxParameters)
+        .Field("max200Parameters", &CarParameterManager::max200Parameters)
+        .Field("engineUpgradeSteps", &CarParameterManager::engineUpgradeSteps)
+        .Field("tiresUpgradeSteps", &CarParameterManager::tiresUpgradeSteps)
+        .Field("offlineEarningsUpgradeSteps", &CarParameterManager::offlineEarningsUpgradeSteps)
+        .Field("engineVal", &CarParameterManager::engineVal)
+        .Field("tiresVal", &CarParameterManager::tiresVal)
+        .Field("offlineEarningVal", &CarParameterManager::offlineEarningVal)
+        .Field("engineUpgradeButton", &CarParameterManager::engineUpgradeButton)
+        .Field("tiresUpgradeButton", &CarParameterManager::tiresUpgradeButton)
+        .Field("offlineEarningsUpgradeButton", &CarParameterManager::offlineEarningsUpgradeButton)
+        .Field("levelUpAnim", &CarParameterManager::levelUpAnim)
+        .Method("UpdateBoard", &CarParameterManager::UpdateBoard)
+        .Method("AddVideoEngineReward", &CarParameterManager::AddVideoEngineReward)
+        .Method("AddVideoBoostReward", &CarParameterManager::AddVideoBoostReward)
+        .Method("AddVideoBonusReward", &CarParameterManager::AddVideoBonusReward);
 
     registry.Register<ApplicationPauseHelper>("ApplicationPauseHelper");
     registry.Register<EventSystemController>("EventSystemController");

@@ -1,20 +1,30 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "gameplay/analytics/EventType.h"
+#include "platform/engine/Event.h"
 
 namespace game {
 
-// The game's analytics sender. Until the analytics bridge is connected the events are kept in
-// the order they were sent, so the run flow can be checked.
+// Forms the game's analytics events. Events are dropped while the plugin binding is not ready.
+// Until the analytics bridge is connected, sent events are announced on `EventSent`.
 class EventManager {
 public:
-    static void LogGameplayEvent(EventType type);
-    static void LogSkipButtonEvent(EventType type);
-    static void LogTryCarEvent(EventType type, int carID);
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
 
-    static inline std::vector<EventType> sent;
+    static inline engine::Event<const std::string&, const Parameters&> EventSent;
+
+    static void LogEventUpgrade(EventType eventType, int upgradeLevel);
+    // Run start and end, the skip control and a car tried for a video; their parameters come
+    // with the analytics events.
+    static void LogGameplayEvent(EventType eventType);
+    static void LogSkipButtonEvent(EventType eventType);
+    static void LogTryCarEvent(EventType eventType, int carID);
+
+    static void SendEvent(const std::string& name, const Parameters& parameters = {});
 };
 
 }  // namespace game

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 namespace game {
 
-// The game's analytics events.
-enum class EventType : std::int32_t {
+// The game's analytics events; each is sent under its member's name.
+enum class EventType {
     UPGRADE_ENGINE_FOR_COINS = 0,
     UPGRADE_BOOST_FOR_COINS = 1,
     UPGRADE_BONUS_FOR_COINS = 2,
@@ -29,5 +27,7 @@ enum class EventType : std::int32_t {
     FB_BUTTON_DOWN = 20,
     SKIP_BUTTON = 21,
 };
+
+const char* EventTypeName(EventType type);
 
 }  // namespace game

@@ -908,7 +908,7 @@ bool RearWheelDrive::CanUseSoftReset() const {
     if (!afterJump || hasReseted) {
         return false;
     }
-    switch (RemoteValueController::GetInt(UseSoftResetKey, 1)) {
+    switch (RemoteValueController::GetParameter(UseSoftResetKey, 1)) {
         case 1:
             return RegionUtils::IsChineseRegion();
         case 2:

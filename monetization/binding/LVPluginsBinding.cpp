@@ -12,8 +12,12 @@ LVPluginsBinding* LVPluginsBinding::Instance() {
     return instance_.get();
 }
 
-bool LVPluginsBinding::IsVideoAvailable(BonusType) const {
-    return false;
+bool LVPluginsBinding::IsVideoAvailable(BonusType type) const {
+    return type != BonusType::none && rewardedReadyStandIn && rewardedReadyStandIn(type);
+}
+
+void LVPluginsBinding::ShowVideo(BonusType type) {
+    bonusType = type;
 }
 
 }  // namespace game

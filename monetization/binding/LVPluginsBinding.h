@@ -1,15 +1,25 @@
 #pragma once
 
+#include <functional>
+
 #include "monetization/binding/BonusType.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Object.h"
 
 namespace game {
 
-// The game's facade over the ad kit. Until the ad kit is connected no rewarded video is ever
-// ready, as on a device without network.
+// The game's facade over the ad kit. Until the ad kit is connected, rewarded readiness comes
+// from `rewardedReadyStandIn` (no video is ever ready without one, as on a device without
+// network), and a requested video only records its bonus type.
 class LVPluginsBinding final : public engine::Behaviour {
 public:
+    // The last remote fetch result: true after a successful fetch. Process-wide.
+    static inline bool IsReady = false;
+    static inline std::function<bool(BonusType)> rewardedReadyStandIn;
+
+    // The reward under way, from the request until the outcome.
+    BonusType bonusType = BonusType::none;
+
     // The scene's binding, found on first use; null when the scene has none.
     static LVPluginsBinding* Instance();
 
@@ -21,6 +31,8 @@ public:
     // An interstitial is owed at the next load of the main scene.
     static inline bool showInterstitialAd = false;
     int interstitialInits = 0;
+
+    void ShowVideo(BonusType bonusType);
 
 private:
     static inline engine::Handle<LVPluginsBinding> instance_;

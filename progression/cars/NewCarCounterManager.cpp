@@ -157,7 +157,7 @@ int NewCarCounterManager::NewCarTimeStart() const {
 }
 
 int NewCarCounterManager::timeIntervalForNewCar() const {
-    return DebugController::IsDebugEnabled() ? kDebugUnlockInterval : kUnlockInterval;
+    return DebugController::IsDebugEnabled ? kDebugUnlockInterval : kUnlockInterval;
 }
 
 bool NewCarCounterManager::IsCarUnlocked(int carID) const {

@@ -1,27 +1,33 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <map>
+
+#include "platform/engine/math/Vector2.h"
 
 namespace game {
 
-// Display values per car (speed and weight) for the car-select bars.
+// Display values per car (speed and weight) for the car-select bars, with the range of each
+// value over every car added.
 class CarParameterValues {
 public:
-    enum class ValueType : std::int32_t { SPEED = 0, WEIGHT = 1, LENGTH = 2 };
+    enum class ValueType { SPEED = 0, WEIGHT = 1, LENGTH = 2 };
 
-    static void Init() { values_.clear(); }
-    static void AddValue(int carID, ValueType type, float value) {
-        values_[carID][static_cast<int>(type)] = value;
-    }
-    static float GetValue(int carID, ValueType type) {
-        auto it = values_.find(carID);
-        return it == values_.end() ? 0.0f : it->second[static_cast<int>(type)];
-    }
+    // Resets both ranges so the first value added sets both of their ends.
+    static void Init();
+    static void AddValue(int carID, ValueType type, float value);
+    // -1 for LENGTH; 0 for a car never added.
+    static float GetValue(int carID, ValueType type);
+    // Where the value sits within its range, 0 to 1; a lighter car shows a fuller weight bar.
+    // When every car has the same value the bar is full.
+    static float GetValuePercent(int carID, ValueType type);
 
 private:
+    static bool IsInverted(ValueType type) { return type == ValueType::WEIGHT; }
+
     static inline std::map<int, std::array<float, 2>> values_;
+    // Per value type: (smallest, largest).
+    static inline std::array<engine::Vector2, 2> valueMinMax{};
 };
 
 }  // namespace game

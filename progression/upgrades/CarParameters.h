@@ -2,18 +2,19 @@
 
 namespace game {
 
-// One set of the car's tunable values, produced by the upgrade tracks.
+// One set of the car's tuning values, as the upgrades produce it. `offlineEarning` is carried
+// along but nothing computes or reads it.
 struct CarParameters {
-    float frictionSlip = 0.4f;
-    float frictionValue = 1;
-    float torque = 300;
-    float accelerationBoost = 1;
-    float flyingBoost = 10;
-    float flyingBoostTime = 1;
-    float jumpBoost = 1;
-    float coinsMultiplier = 1;
+    float frictionSlip = 0;
+    float frictionValue = 0;
+    float torque = 0;
+    float accelerationBoost = 0;
+    float flyingBoost = 0;
+    float flyingBoostTime = 0;
+    float jumpBoost = 0;
+    float coinsMultiplier = 0;
     float offlineEarning = 0;
-    float startTimeScale = 1;
+    float startTimeScale = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gameplay/runflow/GameManager.h"
 #include "progression/boards/BoardAnim.h"
 #include "progression/boards/BoardManager.h"
 #include "tests/progression/ProgressionFixture.h"
@@ -38,6 +39,8 @@ TEST_F(MainSceneTest, HoldsEveryBoardHiddenUntilShownOnOneCanvas) {
 }
 
 TEST_F(MainSceneTest, APlayMenuButtonCanBeTappedOnceItsBoardHasSlidIn) {
+    // A returning player: on the very first launch the play menu's controls slide out.
+    game::GameManager::SetAttemptsCounter(1);
     ASSERT_TRUE(LoadScene("Main"));
     game::BoardManager* manager = game::BoardManager::Instance();
     support::BoardLog log;

@@ -23,7 +23,6 @@ protected:
         game::NewCarCounterManager::videoTryAvailable.clear();
         game::NewCarCounterManager::lastSelectedCar = -1;
         game::NewCarCounterManager::lastSelectedUnlockedCar = -1;
-        game::EventManager::sent.clear();
         EngineFixture::SetUp();
     }
 
@@ -48,8 +47,9 @@ protected:
         return cars != nullptr ? cars->CarScript() : nullptr;
     }
 
-    // Loads "Main", waits for the play menu to settle and the car to load.
+    // Loads "Main", waits for the play menu to settle and the car to load. A returning player: on the very first launch the play menu keeps its controls folded away.
     void OpenMain() {
+        game::GameManager::SetAttemptsCounter(1);
         ASSERT_TRUE(LoadScene("Main"));
         RunFor(3);
         ASSERT_NE(Car(), nullptr);

@@ -29,7 +29,7 @@ TEST_F(RunScenarioTest, AStartTapDrivesTheCarOverTheJumpToTheResultBoard) {
     const engine::Vector3 carAt = car->transform().position();
     EXPECT_NEAR(flagAt.x, carAt.x + 3.5f, 0.05f);
     EXPECT_NEAR(flagAt.z, carAt.z, 0.05f);
-    EXPECT_EQ(GameManager::AttemptsCounter(), 1);
+    EXPECT_EQ(GameManager::AttemptsCounter(), 2) << "one run on top of the returning player's one";
 }
 
 }  // namespace
