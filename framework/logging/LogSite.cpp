@@ -5,7 +5,17 @@ namespace {
 
 // The qualified name of the function in a compiler's function signature: "void a::b::T::M(int)"
 // gives "a::b::T::M"; template arguments and anonymous namespaces are dropped.
-std::string QualifiedName(std::string_view signature) {
+std::string QualifiedName(std::string_view rawSignature) {
+    // Compilers spell anonymous namespaces "{anonymous}" or "(anonymous namespace)"; both go
+    // first, since the second would read as an argument list.
+    std::string unnamed(rawSignature);
+    for (std::string_view anonymous : {"(anonymous namespace)::", "{anonymous}::"}) {
+        for (std::size_t at = unnamed.find(anonymous); at != std::string::npos;
+             at = unnamed.find(anonymous)) {
+            unnamed.erase(at, anonymous.size());
+        }
+    }
+    std::string_view signature = unnamed;
     int depth = 0;
     std::size_t open = signature.size();
     for (std::size_t i = 0; i < signature.size(); ++i) {
@@ -33,11 +43,6 @@ std::string QualifiedName(std::string_view signature) {
     std::size_t space = name.rfind(' ');
     if (space != std::string::npos) {
         name.erase(0, space + 1);
-    }
-    constexpr std::string_view anonymous = "{anonymous}::";
-    for (std::size_t at = name.find(anonymous); at != std::string::npos;
-         at = name.find(anonymous)) {
-        name.erase(at, anonymous.size());
     }
     while (!name.empty() && (name.front() == '*' || name.front() == '&')) {
         name.erase(0, 1);

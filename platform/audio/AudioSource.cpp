@@ -47,7 +47,7 @@ void AudioSource::PlayDelayed(float delay) {
         startAt_ = now + delay;
         return;
     }
-    Start(now, 0);
+    StartAt(now, 0);
 }
 
 void AudioSource::Stop() {
@@ -71,7 +71,7 @@ void AudioSource::OnDisable() {
     Stop();
 }
 
-void AudioSource::Start(double at, float position) {
+void AudioSource::StartAt(double at, float position) {
     state_ = State::Playing;
     startAt_ = at;
     position_ = position;
@@ -85,7 +85,7 @@ void AudioSource::Advance(float seconds) {
             return;
         }
         const float late = -delayLeft_;
-        Start(startAt_, 0);
+        StartAt(startAt_, 0);
         seconds = late;
     }
     if (state_ != State::Playing || clip == nullptr) {

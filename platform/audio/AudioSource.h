@@ -46,7 +46,7 @@ public:
 private:
     enum class State { Stopped, Waiting, Playing };
 
-    void Start(double at, float position);
+    void StartAt(double at, float position);
     void Submit(AudioEventKind kind, double at) const;
 
     State state_ = State::Stopped;

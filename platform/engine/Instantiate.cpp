@@ -16,7 +16,7 @@ namespace engine {
 // a reference to anything inside the copied hierarchy can move to its copy.
 class ObjectCopier {
 public:
-    explicit ObjectCopier(Engine& engine) : engine_(engine), context_(engine.registry()) {}
+    explicit ObjectCopier(Engine& engine) : context_(engine.registry()) {}
 
     GameObject* Copy(const GameObject& original, GameObject* parent, Scene& scene) {
         GameObject* copy = CopyStructure(original, parent, scene);
@@ -74,7 +74,6 @@ private:
         return copy;
     }
 
-    Engine& engine_;
     CloneContext context_;
     std::vector<std::pair<const Component*, Component*>> components_;
 };

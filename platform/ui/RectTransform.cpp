@@ -17,7 +17,8 @@ RectTransform* RectTransform::Of(const engine::GameObject& object) {
     // function, so comparing addresses is exact and spares a name comparison per component.
     const std::type_info& wanted = typeid(RectTransform);
     for (const auto& component : object.components()) {
-        if (&typeid(*component) == &wanted) {
+        const engine::Component& candidate = *component;
+        if (&typeid(candidate) == &wanted) {
             return static_cast<RectTransform*>(component.get());
         }
     }

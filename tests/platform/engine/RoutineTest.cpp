@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +58,17 @@ Routine CatchesChild(bool* caught) {
     } catch (const std::runtime_error&) {
         *caught = true;
     }
+}
+
+Routine HoldsShared(std::shared_ptr<int> value) {
+    co_await NextFrame{};
+    ++*value;
+}
+
+Routine AwaitsWithCaptures(std::shared_ptr<int> value) {
+    co_await engine::WaitUntil{[value] { return *value > 0; }};
+    co_await HoldsShared(value);
+    ++*value;
 }
 
 class RoutineTest : public testing_support::EngineFixture {
@@ -118,6 +130,19 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndInsideTheCaller) {
     RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end",
                                              "parent after child"}));
+}
+
+// Temporaries of an awaited expression (a capturing predicate, a routine's by-value argument)
+// must be destroyed exactly once; some compilers got this wrong.
+TEST_F(RoutineTest, AwaitedTemporariesReleaseWhatTheyHoldOnce) {
+    auto value = std::make_shared<int>(0);
+    host->StartRoutine(AwaitsWithCaptures(value));
+    RunFrames(2);
+    EXPECT_GT(value.use_count(), 1) << "the waiting routine keeps its copy";
+    *value = 1;
+    RunFrames(3);
+    EXPECT_EQ(*value, 3);
+    EXPECT_EQ(value.use_count(), 1);
 }
 
 TEST_F(RoutineTest, ExceptionReachesTheAwaitingRoutine) {
