@@ -13,15 +13,16 @@
 #include "gameplay/levels/SceneLoader.h"
 #include "gameplay/levels/TemplateLoader.h"
 #include "gameplay/liveops/LiveOpsManager.h"
+#include "gameplay/runflow/GameManager.h"
+#include "gameplay/runflow/GameStateChanger.h"
+#include "gameplay/sound/SfxManager.h"
+#include "gameplay/sound/SfxPlayHandler.h"
 #include "gameplay/triggers/ColliderTriggerEvent.h"
 #include "gameplay/triggers/FinishTrigger.h"
 #include "gameplay/triggers/JumpTrigger.h"
 #include "gameplay/triggers/SetParametersTrigger.h"
 #include "gameplay/triggers/ShowParticleTrigger.h"
 #include "gameplay/triggers/TriggerReset.h"
-#include "gameplay/runflow/GameManager.h"
-#include "gameplay/sound/SfxManager.h"
-#include "gameplay/sound/SfxPlayHandler.h"
 #include "platform/audio/AudioClipField.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/render/Camera.h"
@@ -171,6 +172,11 @@ void RegisterGameplayTypes(engine::ComponentRegistry& registry) {
         .Method("ButtonLiveOps", &GameManager::ButtonLiveOps)
         .Method("ButtonExitLiveOps", &GameManager::ButtonExitLiveOps)
         .Method("ButtonShowLevelSelect", &GameManager::ButtonShowLevelSelect);
+    registry.Register<GameStateChanger>("GameStateChanger")
+        .Field("boardToChange", &GameStateChanger::boardToChange)
+        .Field("playSound", &GameStateChanger::playSound)
+        .Field("soundClip", &GameStateChanger::soundClip)
+        .Method("ChangeState", &GameStateChanger::ChangeState);
     RegisterRoadTypes(registry);
     registry.Register<SfxManager>("SfxManager")
         .Field("clips", &SfxManager::clips)
