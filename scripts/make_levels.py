@@ -12,6 +12,7 @@ import os
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "assets")
 PART_LENGTH = 6.0
 PART_COUNT = 30
+FIELD_WIDTH = 160
 
 
 def r(v):
@@ -90,11 +91,12 @@ def level(name, prefs, top, bottom, lip, drop, water):
                        extra=[{"type": "JumpTrigger"}]))
     ground_y = lip_y - drop
     field_start, field_end = lip_z + 10, lip_z + 560
+    # The landing brake steers the car aside, so the field is far wider than the ramp.
     objects.append(box("LandingField", (0, ground_y - 1, (field_start + field_end) / 2),
-                       (60, 2, field_end - field_start)))
+                       (FIELD_WIDTH, 2, field_end - field_start)))
     finish_start, finish_end = lip_z + 120, lip_z + 540
     objects.append(box("Finish", (0, ground_y + 3, (finish_start + finish_end) / 2),
-                       (60, 8, finish_end - finish_start), trigger=True,
+                       (FIELD_WIDTH, 8, finish_end - finish_start), trigger=True,
                        extra=[{"type": "FinishTrigger", "endPosTrans": "Finish/EndPos"}],
                        children=[{"name": "EndPos", "position": [0, 0, 0]}]))
     # Inner positions are local to the finish box.

@@ -7,6 +7,7 @@
 #include "gameplay/car/RearWheelDrive.h"
 #include "gameplay/runflow/GameManager.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "progression/cars/NewCarCounterManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/UiHarness.h"
@@ -47,7 +48,8 @@ protected:
         return cars != nullptr ? cars->CarScript() : nullptr;
     }
 
-    // Loads "Main", waits for the play menu to settle and the car to load. A returning player: on the very first launch the play menu keeps its controls folded away.
+    // Loads "Main", waits for the play menu to settle and the car to load. A returning player: on
+    // the very first launch the play menu keeps its controls folded away.
     void OpenMain() {
         game::GameManager::SetAttemptsCounter(1);
         ASSERT_TRUE(LoadScene("Main"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/display/FlagMarker.h"
+#include "gameplay/levels/SceneLoader.h"
 #include "platform/physics/Rigidbody.h"
 #include "progression/boards/BoardManager.h"
 #include "tests/gameplay/runflow/RunFixture.h"
@@ -30,6 +31,38 @@ TEST_F(RunScenarioTest, AStartTapDrivesTheCarOverTheJumpToTheResultBoard) {
     EXPECT_NEAR(flagAt.x, carAt.x + 3.5f, 0.05f);
     EXPECT_NEAR(flagAt.z, carAt.z, 0.05f);
     EXPECT_EQ(GameManager::AttemptsCounter(), 2) << "one run on top of the returning player's one";
+}
+
+TEST_F(RunScenarioTest, ContinueOnTheResultBoardReloadsMainOntoThePlayMenu) {
+    OpenMain();
+    DriveOneRun();
+    engine::Handle<game::RearWheelDrive> oldCar = Car();
+    RunFor(2);
+    ASSERT_TRUE(ui.Tap("Canvas/resultPage/Controls/Continue"));
+    RunFor(3);
+    EXPECT_FALSE(oldCar) << "the reload replaced the car";
+    ASSERT_NE(Car(), nullptr);
+    EXPECT_FALSE(GameManager::inGameplay);
+    EXPECT_TRUE(BoardManager::Instance()->CurrentBoardIs(Board::playMenu));
+    EXPECT_NEAR(Car()->transform().position().z, 0, 0.5f) << "back on the start platform";
+    EXPECT_EQ(game::SceneLoader::Instance().LoadedScene(), "Level11");
+    DriveOneRun();
+    EXPECT_EQ(GameManager::AttemptsCounter(), 3);
+}
+
+TEST_F(RunScenarioTest, RestartLevelDuringARunReloadsWithoutAResultBoard) {
+    OpenMain();
+    ASSERT_TRUE(ui.Tap("Canvas/playMenu/Controls/Start"));
+    ui.HoldPointer(true);
+    RunFor(2);
+    ui.HoldPointer(false);
+    GameManager::Instance()->RestartLevel();
+    EXPECT_FALSE(GameManager::inGameplay);
+    EXPECT_FALSE(BoardManager::Instance()->CurrentBoardIs(Board::resultPage));
+    RunFor(3);
+    ASSERT_NE(Car(), nullptr);
+    EXPECT_TRUE(BoardManager::Instance()->CurrentBoardIs(Board::playMenu));
+    EXPECT_NEAR(Car()->transform().position().z, 0, 0.5f);
 }
 
 }  // namespace

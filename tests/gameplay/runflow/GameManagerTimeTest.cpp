@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/runflow/GameManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using game::GameManager;
+
+TEST(GameManagerTimeStringTest, FormatsMinutesOrHoursInTwoDigitFields) {
+    const struct {
+        int seconds;
+        const char* text;
+    } cases[] = {
+        {0, "00:00"},    {59, "00:59"},      {60, "01:00"},
+        {3599, "59:59"}, {3600, "01:00:00"}, {3725, "01:02:05"},
+        {-1, "00:00"},   {-3725, "00:00"},   {100 * 3600, "100:00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameManager::GetTimeString(c.seconds), c.text) << c.seconds;
+    }
+}
+
+class GameManagerNowTest : public testing_support::EngineFixture {};
+
+// The fixture's clock starts at an even whole Unix second; the steps are exact in binary.
+TEST_F(GameManagerNowTest, RoundsToTheNearestSecondAndHalvesToEven) {
+    const int start = GameManager::GetNowSeconds();
+    const struct {
+        double advance;
+        int expected;
+    } steps[] = {
+        {0.25, 0}, {0.25, 0}, {0.125, 1}, {0.875, 2}, {1, 2}, {0.0625, 3},
+    };
+    double at = 0;
+    for (const auto& step : steps) {
+        AdvanceClock(step.advance);
+        at += step.advance;
+        EXPECT_EQ(GameManager::GetNowSeconds() - start, step.expected) << "at +" << at;
+    }
+}
+
+}  // namespace
