@@ -5,6 +5,9 @@
 #include "gameplay/car/RearWheelDrive.h"
 #include "gameplay/display/FlagMarker.h"
 #include "gameplay/display/Speedometer.h"
+#include "gameplay/drawing/DrawedRampController.h"
+#include "gameplay/drawing/LineCreator.h"
+#include "gameplay/drawing/LinePart.h"
 #include "gameplay/effects/EffectMaker.h"
 #include "gameplay/effects/ParticleController.h"
 #include "gameplay/haptics/VibrationController.h"
@@ -28,7 +31,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+#include "progression/widgets/GuiRectAnim.h"
 
 namespace game {
 
@@ -123,7 +130,35 @@ void RegisterRunSeamTypes(engine::ComponentRegistry& registry) {
     registry.Register<FlagMarker>("FlagMarker");
 }
 
+void RegisterDrawingTypes(engine::ComponentRegistry& registry) {
+    registry.Register<LinePart>("LinePart").Field("endPos", &LinePart::endPos);
+    registry.Register<LineCreator>("LineCreator")
+        .Field("clearLinesToggle", &LineCreator::clearLinesToggle)
+        .Field("canvas", &LineCreator::canvas)
+        .Field("handPointer", &LineCreator::handPointer)
+        .Field("linePart", &LineCreator::linePart)
+        .Field("lineLength", &LineCreator::lineLength)
+        .Field("minPartHeight", &LineCreator::minPartHeight)
+        .Field("maxPartHeight", &LineCreator::maxPartHeight)
+        .Field("handPointerDeltaPos", &LineCreator::handPointerDeltaPos)
+        .Field("trashButton", &LineCreator::trashButton)
+        .Field("undoButton", &LineCreator::undoButton)
+        .Field("tutorialRamp", &LineCreator::tutorialRamp)
+        .Field("pitchStart", &LineCreator::pitchStart)
+        .Field("pitchDelta", &LineCreator::pitchDelta)
+        .Field("tapGuiAnim", &LineCreator::tapGuiAnim)
+        .Method("PointerDown", &LineCreator::PointerDown)
+        .Method("PointerUp", &LineCreator::PointerUp)
+        .Method("Undo", static_cast<void (LineCreator::*)()>(&LineCreator::Undo))
+        .Method("ResetLine", &LineCreator::ResetLine)
+        .Method("StartGameplay", &LineCreator::StartGameplay);
+    registry.Register<DrawedRampController>("DrawedRampController")
+        .Field("partsCount", &DrawedRampController::partsCount)
+        .Field("jumpTriggerTrans", &DrawedRampController::jumpTriggerTrans);
+}
+
 void RegisterRoadTypes(engine::ComponentRegistry& registry) {
+    RegisterDrawingTypes(registry);
     RegisterLevelTypes(registry);
     RegisterTriggerTypes(registry);
     RegisterCarTypes(registry);

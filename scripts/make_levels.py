@@ -112,6 +112,46 @@ def level(name, prefs, top, bottom, lip, drop, water):
     return lip_z
 
 
+DRAW_PART_LENGTH = 6.0
+
+
+def draw_mode_level():
+    """The draw mode's level: the ramp is a chain of hidden parts pitched by the drawing, each
+    the first child of the one before and pivoted at its start."""
+    part = None
+    for i in reversed(range(PART_COUNT)):
+        o = {"name": "DrawPart%02d" % i, "position": [0, 0, DRAW_PART_LENGTH],
+             "components": [
+                 {"type": "MeshRenderer", "mesh": "Cube"},
+                 {"type": "BoxCollider", "center": [0, -0.5, DRAW_PART_LENGTH / 2],
+                  "size": [20, 1, DRAW_PART_LENGTH]}]}
+        if part:
+            o["children"] = [part]
+        part = o
+    part["name"] = "DrawRamp"
+    part["position"] = [0, 0, 6]
+    part["components"].append({"type": "DrawedRampController", "partsCount": PART_COUNT,
+                               "jumpTriggerTrans": "Jump"})
+    ground_y = -60
+    objects = [
+        box("StartPlatform", (0, -0.5, -4), (20, 1, 20)),
+        box("SetParameters", (0, 1.5, 3), (20, 5, 2), trigger=True,
+            extra=[{"type": "SetParametersTrigger"}]),
+        part,
+        # Tall enough to meet the car wherever the drawing ends. The ramp moves it along z, and
+        # the physics world follows a moved collider only under a kinematic body.
+        box("Jump", (0, -200, 400), (40, 800, 1), trigger=True,
+            extra=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                   {"type": "JumpTrigger"}],
+            children=[box("ShowParticle", (0, 0, -8), (40, 800, 2), trigger=True,
+                          extra=[{"type": "ShowParticleTrigger"}])]),
+        box("Ground", (0, ground_y - 1, 700), (FIELD_WIDTH * 2, 2, 1400)),
+        box("FallCatcher", (0, ground_y - 200, 600), (800, 10, 2000), trigger=True,
+            extra=[{"type": "TriggerReset", "hardReset": True}]),
+    ]
+    write("scenes/LiveOps.json", {"objects": objects})
+
+
 def ramp_part():
     write("Levels/RampPart.json", {"object": {
         "name": "RampPart", "components": [
@@ -192,6 +232,7 @@ def main():
     level("Level11", 11, top=22, bottom=14, lip=22, drop=12, water=False)
     level("Level12", 12, top=28, bottom=16, lip=26, drop=16, water=True)
     level("Level13", 13, top=18, bottom=12, lip=18, drop=8, water=True)
+    draw_mode_level()
     for spec in CARS:
         car(*spec)
 
