@@ -8,6 +8,7 @@
 #include "gameplay/drawing/LineCreator.h"
 #include "gameplay/levels/SceneLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "progression/boards/BoardManager.h"
@@ -109,6 +110,41 @@ TEST_F(DrawModeTest, ADrawnRampIsBuiltInThreeDimensionsAndTheCarRunsDownIt) {
     EXPECT_EQ(CompletedCount(), 7) << "holding to drive does not draw";
 }
 
+TEST_F(DrawModeTest, ShortDragsAreTakenBackAndAFullDrawingStops) {
+    OpenDrawMode();
+    std::vector<std::pair<float, int>> zigzag;
+    for (int i = 0; i < 32; ++i) {
+        zigzag.push_back({i % 2 == 0 ? -60.0f : 60.0f, 7});
+    }
+    const struct {
+        const char* name;
+        std::vector<std::pair<float, int>> legs;
+        int partIndex;
+        int completed;
+    } cases[] = {
+        {"a tap", {}, 0, 0},
+        {"24 units", {{0, 3}}, 0, 0},
+        {"40 units stay unfinished", {{0, 5}}, 1, 0},
+        {"two segments and a short tail", {{0, 15}}, 2, 2},
+        {"past the last segment", zigzag, 30, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawer()->ResetLine();
+        Drag(c.legs);
+        EXPECT_EQ(Drawer()->partIndex(), c.partIndex);
+        EXPECT_EQ(CompletedCount(), c.completed);
+        Drawer()->StartGameplay();
+        EXPECT_EQ(game::GameManager::inGameplay, c.completed > 0) << "the hint needs a segment";
+        if (game::GameManager::inGameplay) {
+            game::GameManager::Instance()->EndGameplay(false);
+            game::BoardManager::Instance()->ShowBoard(game::Board::liveOps_playMenu);
+            RunFor(1);
+        }
+    }
+    EXPECT_TRUE(Ramp()->RampPart(29)->gameObject().activeInHierarchy());
+}
+
 TEST_F(DrawModeTest, TheDrawingOfAStartedRunIsRestoredAfterTheReload) {
     OpenDrawMode();
     DrawDownhillWithALip();
@@ -139,6 +175,19 @@ TEST_F(DrawModeTest, TheDrawingOfAStartedRunIsRestoredAfterTheReload) {
     RunFrames(2);
     EXPECT_EQ(CompletedCount(), 7);
     EXPECT_EQ(Drawer()->partIndex(), 7);
+}
+
+TEST_F(DrawModeTest, TheClearToggleDiscardsTheSavedDrawingAndKeepsNoneAfterwards) {
+    OpenDrawMode();
+    LineCreator::SavedLastLines = "1;2;55;230";
+    ASSERT_TRUE(ui.Tap("Canvas/liveOps_playMenu/Controls/ClearLines"));
+    EXPECT_TRUE(LineCreator::SavedLastLines.empty());
+    EXPECT_EQ(engine::Settings().GetInt("ClearLinesValue", 0), 1);
+    DrawDownhillWithALip();
+    Drawer()->StartGameplay();
+    ASSERT_TRUE(game::GameManager::inGameplay);
+    EXPECT_TRUE(LineCreator::SavedLastLines.empty());
+    EXPECT_FALSE(LineCreator::RevertLastLinesAndCreateIt);
 }
 
 }  // namespace
