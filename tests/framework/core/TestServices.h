@@ -80,8 +80,9 @@ public:
 
 protected:
     void InitializeService(Completion completion) override {
-        int marker = 0;
-        depths->push_back(&marker);
+        // The frame's own address: a local's address is not on the real stack under
+        // AddressSanitizer's fake stacks.
+        depths->push_back(__builtin_frame_address(0));
         completion(true);
     }
     void DeinitializeService(std::function<void()> completion) override { completion(); }
