@@ -233,8 +233,8 @@ def main():
     level("Level12", 12, top=28, bottom=16, lip=26, drop=16, water=True)
     level("Level13", 13, top=18, bottom=12, lip=18, drop=8, water=True)
     draw_mode_level()
-    for spec in CARS:
-        car(*spec)
+    for row in CARS:
+        car(*row)
 
 
 if __name__ == "__main__":
