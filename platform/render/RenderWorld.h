@@ -10,6 +10,7 @@
 namespace render {
 
 class Camera;
+class Renderer;
 class RenderTexture;
 class Shader;
 
@@ -29,7 +30,8 @@ public:
     std::vector<std::shared_ptr<RenderTexture>> temporaryPool;
     int temporaryInUse = 0;
     std::vector<std::shared_ptr<const Shader>> shaders;
-    std::vector<Camera*> cameras;  // enabled cameras on active objects
+    std::vector<Camera*> cameras;      // enabled cameras on active objects
+    std::vector<Renderer*> renderers;  // every renderer that exists, drawn or not
 
     IRenderBackEnd& backEnd() { return *backEnd_; }
     // Null unless the null renderer is in use (the default).
