@@ -41,7 +41,7 @@ void RenderWorld::Draw(Camera& camera) {
     frame.background = camera.backgroundColor;
     frame.settings = settings;
     frame.qualityLevel = qualityLevel;
-    for (Renderer* renderer : engine::FindObjects<Renderer>()) {
+    for (const Renderer* renderer : renderers) {
         if (renderer->isVisible() &&
             (camera.cullingMask & (1 << renderer->gameObject().layer())) != 0) {
             frame.renderers++;

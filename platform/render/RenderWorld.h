@@ -10,6 +10,7 @@
 namespace render {
 
 class Camera;
+class Renderer;
 class RenderTexture;
 class Shader;
 
@@ -30,6 +31,8 @@ public:
     int temporaryInUse = 0;
     std::vector<std::shared_ptr<const Shader>> shaders;
     std::vector<Camera*> cameras;  // enabled cameras on active objects
+    // Every renderer that exists, visible or not, so a frame never searches the scene for them.
+    std::vector<Renderer*> renderers;
 
     IRenderBackEnd& backEnd() { return *backEnd_; }
     // Null unless the null renderer is in use (the default).

@@ -1,9 +1,23 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+
+#include "platform/engine/EngineLocal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderWorld.h"
 
 namespace render {
+
+Renderer::Renderer() {
+    RenderWorld::Current().renderers.push_back(this);
+}
+
+Renderer::~Renderer() {
+    if (RenderWorld* world = engine::EngineLocal<RenderWorld>::TryGet()) {
+        std::erase(world->renderers, this);
+    }
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     shared_ = std::move(material);

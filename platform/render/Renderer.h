@@ -13,6 +13,9 @@ class Material;
 // material() gives this renderer its own copy on first use, so changes stay on this one.
 class Renderer : public engine::Component {
 public:
+    Renderer();
+    ~Renderer() override;
+
     bool enabled = true;
 
     const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
