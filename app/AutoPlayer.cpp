@@ -241,9 +241,6 @@ void AutoPlayer::Menu() {
     }
     if (scene_.get() != manager) {
         scene_ = manager;
-        if (game::CoinsManager* coins = game::CoinsManager::Instance()) {
-            lastCoins_ = coins->coinValueFast;
-        }
         nextAction_ = Now() + 0.5 + random_.Range(0.0f, 0.5f);
     }
     if (Now() < nextAction_) {

@@ -79,6 +79,8 @@ private:
     engine::Vector2 releaseAt_;
     RunReport report_;
     engine::Handle<game::GameManager> scene_;
+    // The balance as the last coins change announced it; every scene's counter announces the
+    // stored balance when it starts.
     std::uint32_t lastCoins_ = 0;
     engine::Event<std::uint32_t, std::uint32_t>::Connection coins_;
 };
