@@ -22,6 +22,9 @@ const char* UsageText() {
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
            "  --start-time T      start the clock at Unix time T (default: now)\n"
+           "  --autoplay          a scripted player plays whole runs and reports each one\n"
+           "  --runs N            with --autoplay: play N runs, then exit (default 3)\n"
+           "  --seed S            seed the game's random numbers and the player (default 0)\n"
            "  --data-dir DIR      keep progress in DIR (default: $AIRTIME_DATA_DIR or\n"
            "                      ~/.local/share/airtime)\n"
            "  --assets-dir DIR    read the game's data from DIR\n"
@@ -44,6 +47,28 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.headless = true;
         } else if (flag == "--help" || flag == "-h") {
             line.help = true;
+        } else if (flag == "--autoplay") {
+            line.autoplay = true;
+        } else if (flag == "--runs") {
+            const std::string* text = value("a number of runs");
+            int runs = 0;
+            if (text == nullptr)
+                return std::nullopt;
+            if (!ParseNumber(*text, runs) || runs < 1) {
+                error = "--runs needs a whole number of at least 1, not '" + *text + "'";
+                return std::nullopt;
+            }
+            line.runs = runs;
+        } else if (flag == "--seed") {
+            const std::string* text = value("a seed");
+            std::uint64_t seed = 0;
+            if (text == nullptr)
+                return std::nullopt;
+            if (!ParseNumber(*text, seed)) {
+                error = "--seed needs a whole number of at least 0, not '" + *text + "'";
+                return std::nullopt;
+            }
+            line.seed = seed;
         } else if (flag == "--frames") {
             const std::string* text = value("a number of frames");
             long long frames = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool autoplay = false;
+    int runs = 3;
+    std::uint64_t seed = 0;
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<double> startTime;

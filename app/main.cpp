@@ -1,9 +1,14 @@
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/FrameworkBootstrap.h"
 #include "app/TypeRegistration.h"
@@ -12,6 +17,8 @@
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneSystem.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/math/Random.h"
 
 namespace {
 
@@ -19,6 +26,23 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) {
     stopRequested = 1;
+}
+
+// Progress lives in the data folder, so a folder the game cannot write to is refused up front
+// rather than losing every run.
+bool CanWrite(const std::filesystem::path& folder, std::string& problem) {
+    const std::filesystem::path probe = folder / ".airtime-write-test";
+    {
+        std::ofstream out(probe);
+        out << "ok";
+        if (!out) {
+            problem = "cannot write to the data folder " + folder.string();
+            return false;
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    return true;
 }
 
 }  // namespace
@@ -50,6 +74,11 @@ int main(int argc, char** argv) {
         options.assetsDir = line->assetsDir;
         options.startUnixTime = line->startTime;
         engine::Engine engine(options);
+        std::string problem;
+        if (!CanWrite(engine::Application::persistentDataPath(), problem)) {
+            std::fprintf(stderr, "airtime: %s\n", problem.c_str());
+            return 2;
+        }
         app::RegisterAllTypes(engine.registry());
         app::InstallFrameworkBootstrap(engine);
         // Worker threads read the folders from the framework's copy, made before any scene.
@@ -60,9 +89,24 @@ int main(int argc, char** argv) {
                  engine::Application::streamingAssetsPath(), engine::Application::isBatchMode()});
         });
 
+        std::optional<app::AutoPlayer> player;
+        if (line->autoplay) {
+            engine::Random::InitState(static_cast<int>(line->seed));
+            player.emplace(line->runs, line->seed, [](const app::RunReport& report) {
+                std::printf("%s\n", app::FormatRunReport(report).c_str());
+                std::fflush(stdout);
+            });
+        }
+        const auto wallStart = std::chrono::steady_clock::now();
         auto load = engine.scenes().Load(line->scene, engine::LoadSceneMode::Single);
         long long frame = 0;
         while (!stopRequested && !engine.quitRequested()) {
+            if (player) {
+                player->BeforeFrame();
+                if (player->finished()) {
+                    break;
+                }
+            }
             if (line->frames && frame >= *line->frames) {
                 break;
             }
@@ -75,6 +119,21 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "airtime: %s\n", load->error().c_str());
                 return 2;
             }
+        }
+        if (player) {
+            engine::Settings().Save();
+            if (!player->stuck().empty()) {
+                std::fprintf(stderr, "airtime: autoplay gave up waiting for %s\n",
+                             player->stuck().c_str());
+                return 1;
+            }
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            const double game = engine.time().unscaledTime;
+            std::printf(
+                "autoplay: %d runs, %.1f s of game time in %.2f s of wall time, %.0fx "
+                "real time\n",
+                player->completedRuns(), game, wall, wall > 0 ? game / wall : 0.0);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "airtime: %s\n", e.what());

@@ -2,7 +2,6 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -51,8 +50,40 @@ void RegisterCarRosterTypes(engine::ComponentRegistry& registry) {
 }
 
 void RegisterRunResultTypes(engine::ComponentRegistry& registry) {
-    registry.Register<PointsManager>("PointsManager");
-    registry.Register<ResultScreenManager>("ResultScreenManager");
+    registry.Register<PointsManager>("PointsManager")
+        .Field("driftPointsThreshold", &PointsManager::driftPointsThreshold)
+        .Field("driftPointsMultiuplier", &PointsManager::driftPointsMultiuplier)
+        .Field("notificationTxtLabel", &PointsManager::notificationTxtLabel)
+        .Field("notificationTxtValue", &PointsManager::notificationTxtValue)
+        .Field("notificationAnim", &PointsManager::notificationAnim)
+        .Field("driftNotificationTxtLabel", &PointsManager::driftNotificationTxtLabel)
+        .Field("driftNotificationTxtValue", &PointsManager::driftNotificationTxtValue)
+        .Field("driftNotificationAnim", &PointsManager::driftNotificationAnim)
+        .Field("hitNotificationAnimBuffer", &PointsManager::hitNotificationAnimBuffer);
+    registry.Register<ResultScreenManager>("ResultScreenManager")
+        .Field("distanceAnimDuration", &ResultScreenManager::distanceAnimDuration)
+        .Field("rewardAnimDuration", &ResultScreenManager::rewardAnimDuration)
+        .Field("bonusAnimDuration", &ResultScreenManager::bonusAnimDuration)
+        .Field("hiscoreTxt", &ResultScreenManager::hiscoreTxt)
+        .Field("resultTxt", &ResultScreenManager::resultTxt)
+        .Field("rewardTxt", &ResultScreenManager::rewardTxt)
+        .Field("bonusTxt", &ResultScreenManager::bonusTxt)
+        .Field("videoRewardTxt", &ResultScreenManager::videoRewardTxt)
+        .Field("videoMultiplierTxt", &ResultScreenManager::videoMultiplierTxt)
+        .Field("earnedVideoRewardTxt", &ResultScreenManager::earnedVideoRewardTxt)
+        .Field("getButtonTxts", &ResultScreenManager::getButtonTxts)
+        .Field("progressBarTxts", &ResultScreenManager::progressBarTxts)
+        .Field("bonusObjects", &ResultScreenManager::bonusObjects)
+        .Field("barTargetEnabled", &ResultScreenManager::barTargetEnabled)
+        .Field("marker", &ResultScreenManager::marker)
+        .Field("rewardAnim", &ResultScreenManager::rewardAnim)
+        .Field("bonusAnim", &ResultScreenManager::bonusAnim)
+        .Field("getButtonAnim", &ResultScreenManager::getButtonAnim)
+        .Field("nextLevelAnim", &ResultScreenManager::nextLevelAnim)
+        .Method("ButtonGet", &ResultScreenManager::ButtonGet)
+        .Method("ButtonVideoAd", &ResultScreenManager::ButtonVideoAd)
+        .Method("ButtonContinue", &ResultScreenManager::ButtonContinue)
+        .Method("ButtonNextLevel", &ResultScreenManager::ButtonNextLevel);
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ void EventManager::LogTryCarEvent(EventType eventType, int carID) {
     }
 }
 
+void EventManager::LogGetCoinsEvent(EventType eventType, long long value, int multiplier) {
+    if (LVPluginsBinding::IsReady) {
+        SendEvent(EventTypeName(eventType),
+                  {{"VALUE", std::to_string(value)}, {"MULTIPLIER", std::to_string(multiplier)}});
+    }
+}
+
 void EventManager::SendEvent(const std::string& name, const Parameters& parameters) {
     EventSent.Raise(name, parameters);
 }

@@ -23,6 +23,8 @@ public:
     static void LogGameplayEvent(EventType eventType);
     static void LogSkipButtonEvent(EventType eventType);
     static void LogTryCarEvent(EventType eventType, int carID);
+    // Coins granted on a result board: the amount and the multiplier it was granted with.
+    static void LogGetCoinsEvent(EventType eventType, long long value, int multiplier);
 
     static void SendEvent(const std::string& name, const Parameters& parameters = {});
 };

@@ -214,7 +214,8 @@ void RearWheelDrive::SelectCar() {
     }
     selected_ = true;
     gameObject().SetActive(true);
-    if (auto* marks = engine::FindFirstObject<physics::SkidMarks>()) {
+    skidMarks_ = engine::FindFirstObject<physics::SkidMarks>();
+    if (physics::SkidMarks* marks = skidMarks_.get()) {
         marks->SetMarkWidth(skidmarkWidth);
     }
     if (rigid_ != nullptr) {
@@ -438,7 +439,7 @@ void RearWheelDrive::StepSkidMarks(float dt) {
     drifting = false;
     const Vector3 delta = rigid_->velocity() * dt * 1.1f;
     float total = 0;
-    auto* marks = useWheelTrans ? engine::FindFirstObject<physics::SkidMarks>() : nullptr;
+    physics::SkidMarks* marks = useWheelTrans ? skidMarks_.get() : nullptr;
     SfxManager* sfx = Sfx();
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
         physics::WheelHit hit;

@@ -171,6 +171,8 @@ private:
     std::vector<render::ParticleSystem*> wheelParticles_;
     std::vector<int> skidmarksID_;
     std::vector<physics::WheelHit> wheelHits_;
+    // Found when the car is chosen; the per-frame marks never search the scene.
+    engine::Handle<physics::SkidMarks> skidMarks_;
     std::vector<render::Renderer*> renderers_;
     std::shared_ptr<render::Material> myStopMat_;
     std::shared_ptr<render::Material> myStopMat2_;

@@ -34,6 +34,13 @@ public:
 
     void ShowVideo(BonusType bonusType);
 
+    // The free-reward credit: until the ad kit is connected there is none.
+    bool ItsFreeRV() const { return false; }
+    // Restarts the count of runs between free rewards; nothing to count until the ad kit is
+    // connected.
+    void ResetVideoCounter() { ++videoCounterResets; }
+    int videoCounterResets = 0;
+
 private:
     static inline engine::Handle<LVPluginsBinding> instance_;
 };

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/math/Vector2.h"
+
+namespace game {
+class GameManager;
+}
+
+namespace app {
+
+// What one run came to, as the player saw it.
+struct RunReport {
+    int run = 0;
+    int level = 0;
+    std::string car;
+    double seconds = 0;
+    float jumpSpeed = 0;
+    int distance = 0;
+    int flips = 0;
+    int rolls = 0;
+    long long coins = 0;
+    std::uint32_t totalCoins = 0;
+    // The scene reloaded before the result board: a reset zone or the restart control.
+    bool reset = false;
+};
+
+std::string FormatRunReport(const RunReport& report);
+
+// A scripted player. It looks at the screen (the canvas rectangles and their texts) and at the
+// car, and acts only through pointer presses at screen points, as a finger would: on the play
+// menu it buys an upgrade when the coins shown cover its price, then presses start; it holds
+// the screen until the car is in the air, keeps holding to boost, lets go to land, and presses
+// get on the result board. Call `BeforeFrame` before every frame.
+class AutoPlayer {
+public:
+    AutoPlayer(int runs, std::uint64_t seed, std::function<void(const RunReport&)> onRun);
+
+    void BeforeFrame();
+    bool finished() const { return state_ == State::finished; }
+    int completedRuns() const { return completed_; }
+    // Set when the game stopped answering: what the player was waiting for.
+    const std::string& stuck() const { return stuck_; }
+
+private:
+    enum class State { menu, starting, holding, flying, landing, result, leaving, finished };
+
+    void Enter(State state);
+    void Menu();
+    void Holding();
+    void Flying();
+    void Result();
+    void Leaving();
+    void FinishRun();
+    void Tap(engine::Vector2 point);
+    bool TapControl(std::string_view path);
+    bool TryBuyUpgrade();
+    void WatchTricks();
+    double Now() const;
+
+    int runs_;
+    engine::RandomGenerator random_;
+    std::function<void(const RunReport&)> onRun_;
+    State state_ = State::menu;
+    std::string stuck_;
+    double stateSince_ = 0;
+    double runStart_ = 0;
+    double boostUntil_ = 0;
+    double nextAction_ = 0;
+    int completed_ = 0;
+    bool releaseNext_ = false;
+    engine::Vector2 releaseAt_;
+    RunReport report_;
+    engine::Handle<game::GameManager> scene_;
+    // The balance as the last coins change announced it; every scene's counter announces the
+    // stored balance when it starts.
+    std::uint32_t lastCoins_ = 0;
+    engine::Event<std::uint32_t, std::uint32_t>::Connection coins_;
+};
+
+}  // namespace app

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SettingsStore.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;  // standard output only
+    std::string err;
+};
+
+// Runs the built executable on `data` and keeps its output and error streams apart.
+Outcome RunAirtime(const std::filesystem::path& data, const std::string& flags) {
+    static int invocation = 0;
+    const std::filesystem::path errors =
+        std::filesystem::temp_directory_path() / ("airtime-autoplay-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(++invocation) + ".err");
+    const std::string command = std::string(AIRTIME_EXECUTABLE) + " --data-dir " + data.string() +
+                                " " + flags + " 2>" + errors.string();
+    Outcome outcome;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            outcome.out += buffer;
+        }
+        const int status = ::pclose(pipe);
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    outcome.err = text.str();
+    std::filesystem::remove(errors);
+    return outcome;
+}
+
+std::vector<std::string> RunLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("run ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// The balance kept in the data folder, read the way the game reads it on a relaunch.
+long long StoredCoins(const std::filesystem::path& data) {
+    engine::EngineOptions options;
+    options.dataDir = data;
+    engine::Engine engine(options);
+    const std::string text = engine::Settings().GetString("coinsValueString", "0");
+    return std::stoll(text);
+}
+
+class AutoplayTest : public ::testing::Test {
+protected:
+    void SetUp() override { root = testing_support::MakeTempFolder("airtime-autoplay"); }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    std::filesystem::path Folder(const char* name) {
+        std::filesystem::create_directories(root / name);
+        return root / name;
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(AutoplayTest, ARunsPrintedCoinsAreWhatTheStoredBalanceGained) {
+    // A first launch has no coins to spend on the play menu, so the run's grant is the only
+    // change to the balance.
+    const std::filesystem::path data = Folder("phone");
+    const long long before = StoredCoins(data);
+    const Outcome outcome =
+        RunAirtime(data, "--headless --autoplay --runs 1 --start-time 1700000000");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    const std::vector<std::string> lines = RunLines(outcome.out);
+    ASSERT_EQ(lines.size(), 1u) << outcome.out;
+    std::smatch match;
+    const std::regex pattern(
+        R"(^run 1  level \d+  car \S+  time [\d.]+ s  jump [\d.]+ m/s  distance -?\d+ m  )"
+        R"(flips \d+  rolls \d+  coins ([+-]\d+) \(total (\d+)\)$)");
+    ASSERT_TRUE(std::regex_match(lines[0], match, pattern)) << lines[0];
+    const long long gained = std::stoll(match[1].str());
+    EXPECT_GT(gained, 0) << lines[0];
+    const long long after = StoredCoins(data);
+    EXPECT_EQ(after - before, gained);
+    EXPECT_EQ(after, std::stoll(match[2].str()));
+    EXPECT_NE(outcome.out.find("x real time"), std::string::npos) << outcome.out;
+}
+
+TEST_F(AutoplayTest, TheSameSeedAndStartOnTheSameProgressPlayTheSameRuns) {
+    const std::filesystem::path seedData = Folder("seed");
+    ASSERT_EQ(RunAirtime(seedData, "--headless --autoplay --runs 1").exitCode, 0);
+    const std::filesystem::path a = root / "a";
+    const std::filesystem::path b = root / "b";
+    std::filesystem::copy(seedData, a, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(seedData, b, std::filesystem::copy_options::recursive);
+    const std::string flags = "--headless --autoplay --runs 2 --seed 7 --start-time 1750000000";
+    const Outcome first = RunAirtime(a, flags);
+    const Outcome second = RunAirtime(b, flags);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(RunLines(first.out).size(), 2u) << first.out;
+    EXPECT_EQ(RunLines(first.out), RunLines(second.out));
+}
+
+TEST_F(AutoplayTest, DamagedStoredDataNeverStopsTheGame) {
+    const std::filesystem::path data = Folder("damaged");
+    std::ofstream(data / "settings.db") << "this is not a database, just bytes left by a crash";
+    const Outcome outcome = RunAirtime(data, "--headless --autoplay --runs 1");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(RunLines(outcome.out).size(), 1u) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.err.find("settings"), std::string::npos) << outcome.err;
+}
+
+TEST_F(AutoplayTest, AFolderThatCannotHoldProgressIsRefusedClearly) {
+    const std::filesystem::path file = root / "plain-file";
+    std::ofstream(file) << "x";
+    const Outcome outcome = RunAirtime(file / "data", "--headless --autoplay --runs 1");
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.err.find("cannot use the folder"), std::string::npos) << outcome.err;
+    EXPECT_TRUE(RunLines(outcome.out).empty());
+}
+
+}  // namespace
