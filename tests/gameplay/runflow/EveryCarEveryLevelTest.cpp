@@ -14,12 +14,16 @@ namespace {
 constexpr const char* kCars[] = {"Hatchback", "Sedan",         "Pickup",       "Muscle",
                                  "Van",       "ElectricCoupe", "MonsterTruck", "JetCar"};
 constexpr int kLevels[] = {11, 12, 13};
+// The weakest and the strongest car parameters: no upgrades, and engine and tires maxed out.
+constexpr int kUpgradeLevels[] = {0, 199};
 
 class EveryCarEveryLevelTest : public run_test::RunFixture,
-                               public testing::WithParamInterface<std::tuple<int, int>> {};
+                               public testing::WithParamInterface<std::tuple<int, int, int>> {};
 
 TEST_P(EveryCarEveryLevelTest, MakesTheJumpLandsAndStopsWithinAMinute) {
-    const auto [carID, prefsID] = GetParam();
+    const auto [carID, prefsID, upgrades] = GetParam();
+    engine::Settings().SetInt("engineUpgradeIndex", upgrades);
+    engine::Settings().SetInt("tiresUpgradeIndex", upgrades);
     engine::Settings().SetInt("selectedCar", carID);
     engine::Settings().SetInt("cu" + std::to_string(carID), 1);
     engine::Settings().SetInt("currentSelectedLevelPrefsID", prefsID);
@@ -34,10 +38,12 @@ TEST_P(EveryCarEveryLevelTest, MakesTheJumpLandsAndStopsWithinAMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, EveryCarEveryLevelTest,
-                         testing::Combine(testing::Range(0, 8), testing::ValuesIn(kLevels)),
-                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                         testing::Combine(testing::Range(0, 8), testing::ValuesIn(kLevels),
+                                          testing::ValuesIn(kUpgradeLevels)),
+                         [](const testing::TestParamInfo<std::tuple<int, int, int>>& info) {
                              return std::string(kCars[std::get<0>(info.param)]) + "_Level" +
-                                    std::to_string(std::get<1>(info.param));
+                                    std::to_string(std::get<1>(info.param)) + "_Upgrades" +
+                                    std::to_string(std::get<2>(info.param));
                          });
 
 }  // namespace
