@@ -34,21 +34,7 @@ constexpr const char* kUpgrades[] = {"Canvas/playMenu/Controls/UpgradeEngine",
                                      "Canvas/playMenu/Controls/UpgradeTires"};
 
 engine::GameObject* Find(std::string_view path) {
-    const auto slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    engine::GameObject* found = nullptr;
-    engine::ForEachObject(true, [&](engine::GameObject& object) {
-        if (object.parent() != nullptr || object.name() != rootName) {
-            return true;
-        }
-        if (slash == std::string_view::npos) {
-            found = &object;
-        } else if (engine::Transform* child = object.transform().Find(path.substr(slash + 1))) {
-            found = &child->gameObject();
-        }
-        return found == nullptr;
-    });
-    return found;
+    return engine::GameObject::FindAtPath(path);
 }
 
 // The screen point a finger would press on a control that is visible, still and enabled.

@@ -171,6 +171,24 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return found;
 }
 
+GameObject* GameObject::FindAtPath(std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    GameObject* found = nullptr;
+    ForEachObject(true, [&](GameObject& object) {
+        if (object.parent() != nullptr || object.name() != rootName) {
+            return true;
+        }
+        if (slash == std::string_view::npos) {
+            found = &object;
+        } else if (Transform* child = object.transform().Find(path.substr(slash + 1))) {
+            found = &child->gameObject();
+        }
+        return found == nullptr;
+    });
+    return found;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     ForEachObject(false, [&](GameObject& object) {

@@ -26,6 +26,8 @@ public:
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     // An active object by name, or by a "/"-separated path from a root, in any loaded scene.
     static GameObject* Find(std::string_view nameOrPath);
+    // An object by its "/"-separated path from a root of any loaded scene, active or not.
+    static GameObject* FindAtPath(std::string_view path);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 

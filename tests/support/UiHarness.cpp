@@ -15,21 +15,7 @@ namespace support {
 UiHarness::UiHarness(std::function<void(int)> runFrames) : runFrames_(std::move(runFrames)) {}
 
 engine::GameObject* UiHarness::Find(std::string_view path) {
-    const auto slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    engine::GameObject* found = nullptr;
-    engine::ForEachObject(true, [&](engine::GameObject& object) {
-        if (object.parent() != nullptr || object.name() != rootName) {
-            return true;
-        }
-        if (slash == std::string_view::npos) {
-            found = &object;
-        } else if (engine::Transform* child = object.transform().Find(path.substr(slash + 1))) {
-            found = &child->gameObject();
-        }
-        return found == nullptr;
-    });
-    return found;
+    return engine::GameObject::FindAtPath(path);
 }
 
 ::testing::AssertionResult UiHarness::Tap(std::string_view path) {
