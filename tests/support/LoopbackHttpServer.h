@@ -1,12 +1,34 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include <httplib.h>
 
 namespace testing_support {
+
+// Holds a slow route's answer until the test opens it (at the latest when the test ends).
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+
+    void Wait(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex);
+        opened.wait_for(lock, limit, [this] { return open; });
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
 
 // An HTTP server on 127.0.0.1 at a free port, running on its own thread for one test.
 class LoopbackHttpServer {

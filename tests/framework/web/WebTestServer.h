@@ -12,24 +12,7 @@
 
 namespace framework::web_test {
 
-// Holds a slow route's answer until the test ends.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-
-    void Wait(std::chrono::milliseconds limit) {
-        std::unique_lock lock(mutex);
-        opened.wait_for(lock, limit, [this] { return open; });
-    }
-    void Open() {
-        {
-            std::lock_guard lock(mutex);
-            open = true;
-        }
-        opened.notify_all();
-    }
-};
+using testing_support::Gate;
 
 // A loopback server with the answers the web tests need, and a running engine host so that
 // events reach the main thread.

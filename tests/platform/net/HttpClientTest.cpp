@@ -17,23 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Lets a slow route hold its answer until the test is over.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-    void Wait(std::chrono::milliseconds limit) {
-        std::unique_lock lock(mutex);
-        opened.wait_for(lock, limit, [this] { return open; });
-    }
-    void Open() {
-        {
-            std::lock_guard lock(mutex);
-            open = true;
-        }
-        opened.notify_all();
-    }
-};
+using testing_support::Gate;
 
 class HttpClientTest : public ::testing::Test {
 protected:
