@@ -60,6 +60,22 @@ int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info != nullptr ? info->m_triangleIndex : -1;
 }
 
+// Keeps every hit for the "All" queries, else only the closest so far; returns the fraction
+// that tells Bullet how far the cast still needs to look.
+btScalar KeepHit(std::vector<Found>& hits, const Found& found, bool all, btScalar& closest) {
+    if (all) {
+        hits.push_back(found);
+        return closest;
+    }
+    if (hits.empty()) {
+        hits.push_back(found);
+    } else {
+        hits[0] = found;
+    }
+    closest = found.fraction;
+    return found.fraction;
+}
+
 class RayCollector final : public btCollisionWorld::RayResultCallback {
 public:
     RayCollector(const Filter& filter, bool all) : filter_(filter), all_(all) {}
@@ -81,17 +97,7 @@ public:
                                            result.m_hitNormalLocal;
         Found found{result.m_hitFraction, btVector3(0, 0, 0), normal, record};
         m_collisionObject = result.m_collisionObject;
-        if (all_) {
-            hits.push_back(found);
-            return m_closestHitFraction;
-        }
-        if (hits.empty()) {
-            hits.push_back(found);
-        } else {
-            hits[0] = found;
-        }
-        m_closestHitFraction = result.m_hitFraction;
-        return result.m_hitFraction;
+        return KeepHit(hits, found, all_, m_closestHitFraction);
     }
 
     std::vector<Found> hits;
@@ -121,17 +127,7 @@ public:
                                      : result.m_hitCollisionObject->getWorldTransform().getBasis() *
                                            result.m_hitNormalLocal;
         Found found{result.m_hitFraction, result.m_hitPointLocal, normal, record};
-        if (all_) {
-            hits.push_back(found);
-            return m_closestHitFraction;
-        }
-        if (hits.empty()) {
-            hits.push_back(found);
-        } else {
-            hits[0] = found;
-        }
-        m_closestHitFraction = result.m_hitFraction;
-        return result.m_hitFraction;
+        return KeepHit(hits, found, all_, m_closestHitFraction);
     }
 
     std::vector<Found> hits;
