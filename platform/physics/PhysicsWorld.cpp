@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include <algorithm>
 
@@ -48,9 +49,34 @@ const PhysicMaterial& MaterialOf(const ColliderRecord* record) {
                                                              : kDefault;
 }
 
+// A contact on an edge between two triangles of a static mesh takes the normal of the faces
+// around the edge, so a body sliding over a smooth chain of triangles is not caught on the
+// inner edges. The utility expects the mesh as the second side of the point; when it is the
+// first, the point is seen from the other side for the call.
+void SmoothMeshEdges(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int part0,
+                     int index0, const btCollisionObjectWrapper* wrapper1, int part1, int index1) {
+    if (wrapper1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+        btAdjustInternalEdgeContacts(point, wrapper1, wrapper0, part1, index1);
+        return;
+    }
+    if (wrapper0->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) {
+        return;
+    }
+    auto swapSides = [&point] {
+        std::swap(point.m_positionWorldOnA, point.m_positionWorldOnB);
+        std::swap(point.m_localPointA, point.m_localPointB);
+        point.m_normalWorldOnB = -point.m_normalWorldOnB;
+    };
+    swapSides();
+    btAdjustInternalEdgeContacts(point, wrapper0, wrapper1, part0, index0);
+    swapSides();
+}
+
 // Every new contact point takes its friction and bounce from the two colliders' materials.
-bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int,
-                      const btCollisionObjectWrapper* wrapper1, int, int) {
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int part0,
+                      int index0, const btCollisionObjectWrapper* wrapper1, int part1,
+                      int index1) {
+    SmoothMeshEdges(point, wrapper0, part0, index0, wrapper1, part1, index1);
     const PhysicMaterial& a = MaterialOf(WrapperCollider(wrapper0));
     const PhysicMaterial& b = MaterialOf(WrapperCollider(wrapper1));
     point.m_combinedFriction = PhysicMaterial::Combine(a.dynamicFriction, a.frictionCombine,

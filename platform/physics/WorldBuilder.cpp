@@ -1,5 +1,7 @@
 #include "platform/physics/WorldBuilder.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -75,6 +77,7 @@ void ColliderPose(const Collider& collider, engine::Vector3& position,
 void BuildShape(ColliderRecord& record) {
     record.shape.reset();
     record.triangles.reset();
+    record.edges.reset();
     record.volume = 0;
     const Collider& collider = *record.collider;
     const engine::Vector3 scale = record.scale;
@@ -152,7 +155,10 @@ void BuildShape(ColliderRecord& record) {
             if (triangles->getNumTriangles() == 0) {
                 break;
             }
-            record.shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+            auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+            record.edges = std::make_unique<btTriangleInfoMap>();
+            btGenerateInternalEdgeInfo(shape.get(), record.edges.get());
+            record.shape = std::move(shape);
             record.triangles = std::move(triangles);
             break;
         }

@@ -3,6 +3,7 @@
 // Private to platform/physics: the Bullet side of the world. Only .cpp files of this folder
 // include it, so no Bullet type reaches the layers above.
 
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
@@ -61,6 +62,9 @@ struct ColliderRecord {
 
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> triangles;
+    // Angles between neighbouring triangles of a static mesh, so contacts on a shared edge take
+    // the faces' normals instead of the edge's.
+    std::unique_ptr<btTriangleInfoMap> edges;
     std::unique_ptr<btCollisionObject> object;       // standalone only
     int childIndex = -1;                             // in the body's compound
     btTransform local = btTransform::getIdentity();  // relative to the body frame
