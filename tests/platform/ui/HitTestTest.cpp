@@ -4,6 +4,7 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "tests/platform/ui/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
@@ -115,6 +116,37 @@ TEST_F(HitTestTest, ElementsKeepTheirAnchorsWhenTheScreenChangesShape) {
     ui_test::SetScreen(540, 960);  // same shape, half the pixels: the canvas keeps its size
     EXPECT_NEAR(canvas.size().x, 1080, 1e-3);
     EXPECT_NEAR(canvas.scaleFactor(), 0.5f, 1e-5);
+}
+
+TEST_F(HitTestTest, PressPointReachesTheControlAndNoOtherOverIt) {
+    // A menu in miniature: a full-screen start area; over it a button under a panel at the
+    // centre, and a wide button that the panel covers in the middle.
+    ui::Canvas& canvas = ui_test::MakeCanvas();
+    ui::RectTransform& area = ui_test::MakeRect(canvas.gameObject(), "TapToStart", {0, 0});
+    area.SetAnchors({0, 0}, {1, 1});
+    area.gameObject().AddComponent<ui::Image>();
+    area.gameObject().AddComponent<ui::Button>();
+    ui::Button& under = ui_test::MakeButton(canvas.gameObject(), "Under", {100, 100});
+    ui::Button& side = ui_test::MakeButton(canvas.gameObject(), "Side", {420, 140}, {0, 100});
+    ui::Image& panel = ui_test::MakeImage(canvas.gameObject(), "Panel", {300, 300});
+
+    const Vector2 centre = ui::RectTransformUtility::ScreenCenter(area);
+    ASSERT_EQ(HitAt(centre), "Panel");
+    const auto onArea = ui::FindPressPoint(area.gameObject());
+    ASSERT_TRUE(onArea.has_value());
+    EXPECT_EQ(HitAt(*onArea), "TapToStart");
+    const auto onSide = ui::FindPressPoint(side.gameObject());
+    ASSERT_TRUE(onSide.has_value());
+    EXPECT_EQ(HitAt(*onSide), "Side");
+    EXPECT_FALSE(ui::FindPressPoint(under.gameObject()).has_value())
+        << "covered everywhere, it cannot be pressed";
+
+    panel.gameObject().SetActive(false);
+    under.gameObject().SetActive(false);
+    const auto free = ui::FindPressPoint(area.gameObject());
+    ASSERT_TRUE(free.has_value());
+    EXPECT_NEAR(free->x, centre.x, 1e-3);
+    EXPECT_NEAR(free->y, centre.y, 1e-3);
 }
 
 }  // namespace
