@@ -13,6 +13,14 @@ ASSETS = os.path.join(os.path.dirname(__file__), "..", "assets")
 PART_LENGTH = 6.0
 PART_COUNT = 30
 FIELD_WIDTH = 160
+RAMP_WIDTH = 20
+# Metres of z: the finish zone's length, the landing field beyond it, the water beyond that.
+FINISH_LENGTH = 400
+RUN_OUT = 150
+WATER_LENGTH = 100
+# Ramps are slick: a car body that scrapes one (the suspension bottoms out in the dips) keeps its
+# speed, while on the landing field the same body scrapes to a stop.
+SLICK = {"dynamicFriction": 0, "staticFriction": 0, "frictionCombine": "Minimum"}
 
 
 def r(v):
@@ -64,11 +72,39 @@ def ramp_profile(top, bottom, lip):
     return angles
 
 
-def level(name, prefs, top, bottom, lip, drop, water):
-    objects = [box("StartPlatform", (0, -0.5, -4), (20, 1, 20))]
+def ramp_surface(points):
+    """One static triangle mesh over the ramp's top line: a body sliding down a chain of separate
+    boxes catches on the inner end faces where two boxes meet, a single surface has no such
+    faces."""
+    half = RAMP_WIDTH / 2
+    vertices, triangles = [], []
+    for z, y in points:
+        vertices += [[-half, r(y), r(z)], [half, r(y), r(z)]]
+    for i in range(len(points) - 1):
+        a = 2 * i
+        # Counter-clockwise seen from above, so the faces look up.
+        triangles += [a, a + 2, a + 1, a + 1, a + 2, a + 3]
+    return {"name": "RampSurface", "components": [
+        {"type": "MeshCollider", "vertices": vertices, "triangles": triangles,
+         "material": SLICK}]}
+
+
+def visual(name, position, size, rotation=(0, 0, 0)):
+    """A box that is only seen: the unit cube scaled to its size."""
+    o = {"name": name, "position": [r(p) for p in position], "scale": [r(s) for s in size],
+         "components": [{"type": "MeshRenderer", "mesh": "Cube"}]}
+    if any(rotation):
+        o["rotation"] = [r(a) for a in rotation]
+    return o
+
+
+def level(name, top, bottom, lip, drop, water, finish_distance):
+    """`finish_distance`: metres of z from the take-off to the start of the finish zone, the
+    level's result bar scale times 500."""
+    objects = [visual("StartPlatform", (0, -0.5, -4), (RAMP_WIDTH, 1, 20)),
+               visual("RampStart", (0, -0.5, 3), (RAMP_WIDTH, 1, 6))]
+    line = [(-14.0, 0.0), (6.0, 0.0)]
     z, y = 6.0, 0.0
-    objects.append(box("RampStart", (0, -0.5, 3), (20, 1, 6)))
-    parts = []
     for i, angle in enumerate(ramp_profile(top, bottom, lip)):
         a = math.radians(angle)
         dz, dy = math.cos(a) * PART_LENGTH, -math.sin(a) * PART_LENGTH
@@ -76,38 +112,47 @@ def level(name, prefs, top, bottom, lip, drop, water):
         # The box hangs below its top face.
         cz += -math.sin(a) * 0.5
         cy += -math.cos(a) * 0.5
-        parts.append({"template": "Levels/RampPart", "name": "RampPart%02d" % i,
-                      "position": [0, r(cy), r(cz)], "rotation": [r(angle), 0, 0]})
+        objects.append(visual("RampPart%02d" % i, (0, cy, cz), (RAMP_WIDTH, 1, PART_LENGTH),
+                              (angle, 0, 0)))
         z, y = z + dz, y + dy
+        line.append((z, y))
         if i == PART_COUNT - 4:
             particle_z, particle_y = z, y
-    objects.extend(parts)
+    objects.append(ramp_surface(line))
     lip_z, lip_y = z, y
-    objects.append(box("SetParameters", (0, 1.5, 8), (20, 5, 2), trigger=True,
+    objects.append(box("SetParameters", (0, 1.5, 8), (RAMP_WIDTH, 5, 2), trigger=True,
                        extra=[{"type": "SetParametersTrigger"}]))
-    objects.append(box("ShowParticle", (0, particle_y + 1.5, particle_z), (20, 6, 2),
+    objects.append(box("ShowParticle", (0, particle_y + 1.5, particle_z), (RAMP_WIDTH, 6, 2),
                        trigger=True, extra=[{"type": "ShowParticleTrigger"}]))
-    objects.append(box("Jump", (0, lip_y + 1.5, lip_z - 0.5), (20, 6, 1), trigger=True,
+    objects.append(box("Jump", (0, lip_y + 1.5, lip_z - 0.5), (RAMP_WIDTH, 6, 1), trigger=True,
                        extra=[{"type": "JumpTrigger"}]))
     ground_y = lip_y - drop
-    field_start, field_end = lip_z + 10, lip_z + 560
+    finish_start = lip_z + finish_distance
+    finish_end = finish_start + FINISH_LENGTH
+    field_start, field_end = lip_z + 10, finish_end + RUN_OUT
     # The landing brake steers the car aside, so the field is far wider than the ramp.
     objects.append(box("LandingField", (0, ground_y - 1, (field_start + field_end) / 2),
                        (FIELD_WIDTH, 2, field_end - field_start)))
-    finish_start, finish_end = lip_z + 120, lip_z + 540
     objects.append(box("Finish", (0, ground_y + 3, (finish_start + finish_end) / 2),
-                       (FIELD_WIDTH, 8, finish_end - finish_start), trigger=True,
+                       (FIELD_WIDTH, 8, FINISH_LENGTH), trigger=True,
                        extra=[{"type": "FinishTrigger", "endPosTrans": "Finish/EndPos"}],
-                       children=[{"name": "EndPos", "position": [0, 0, 0]}]))
-    # Inner positions are local to the finish box.
-    objects[-1]["children"][0]["position"] = [0, 2, r((finish_end - finish_start) / 2 - 40)]
-    objects.append(box("FallCatcher", (0, ground_y - 60, (field_end - 40) / 2), (400, 10, 1400),
-                       trigger=True, extra=[{"type": "TriggerReset", "hardReset": True}]))
+                       children=[{"name": "EndPos", "position": [0, 2, 0]}]))
     if water:
-        wz = field_end + 60
-        objects.append(box("Water", (0, ground_y - 4, wz), (120, 1, 100), layer="Water"))
-        objects.append(box("WaterReset", (0, ground_y - 1, wz), (120, 4, 100), trigger=True,
-                           extra=[{"type": "TriggerReset", "hardReset": False}]))
+        wz = field_end + WATER_LENGTH / 2
+        objects.append(box("Water", (0, ground_y - 4, wz), (FIELD_WIDTH, 1, WATER_LENGTH),
+                           layer="Water"))
+        objects.append(box("WaterReset", (0, ground_y - 1, wz), (FIELD_WIDTH, 4, WATER_LENGTH),
+                           trigger=True, extra=[{"type": "TriggerReset", "hardReset": False}]))
+        field_end += WATER_LENGTH
+    # A car that leaves the track ends its attempt: under the whole level, and behind the start
+    # (a car that rolls or is thrown back off the platform).
+    back, front = -80.0, field_end + 100
+    low = ground_y - 60
+    objects.append(box("FallCatcher", (0, low, (back + front) / 2),
+                       (FIELD_WIDTH + 240, 10, front - back), trigger=True,
+                       extra=[{"type": "TriggerReset", "hardReset": True}]))
+    objects.append(box("BackCatcher", (0, (low + 150) / 2, -50), (FIELD_WIDTH + 240, 150 - low,
+                       40), trigger=True, extra=[{"type": "TriggerReset", "hardReset": True}]))
     write("scenes/%s.json" % name, {"objects": objects})
     return lip_z
 
@@ -124,7 +169,7 @@ def draw_mode_level():
              "components": [
                  {"type": "MeshRenderer", "mesh": "Cube"},
                  {"type": "BoxCollider", "center": [0, -0.5, DRAW_PART_LENGTH / 2],
-                  "size": [20, 1, DRAW_PART_LENGTH]}]}
+                  "size": [20, 1, DRAW_PART_LENGTH], "material": SLICK}]}
         if part:
             o["children"] = [part]
         part = o
@@ -150,13 +195,6 @@ def draw_mode_level():
             extra=[{"type": "TriggerReset", "hardReset": True}]),
     ]
     write("scenes/LiveOps.json", {"objects": objects})
-
-
-def ramp_part():
-    write("Levels/RampPart.json", {"object": {
-        "name": "RampPart", "components": [
-            {"type": "MeshRenderer", "mesh": "Cube"},
-            {"type": "BoxCollider", "size": [20, 1, PART_LENGTH]}]}})
 
 
 def wheel_template():
@@ -196,7 +234,7 @@ def car(name, size, track, base, flags):
         {"name": "Body", "layer": "Car", "position": [0, r(body_y), 0], "components": [
             {"type": "MeshRenderer", "mesh": "Cube"},
             {"type": "BoxCollider", "size": [sx, sy, sz],
-             "material": {"dynamicFriction": 0, "staticFriction": 0,
+             "material": {"dynamicFriction": 0.5, "staticFriction": 0.5,
                           "frictionCombine": "Minimum"}}]},
         {"name": "BrakeLight", "layer": "Car", "position": [0, r(body_y), r(-sz / 2 - 0.02)],
          "scale": [r(sx * 0.8), 0.15, 0.05], "components": [{"type": "MeshRenderer", "mesh": "Cube"}]},
@@ -227,11 +265,11 @@ def car(name, size, track, base, flags):
 
 
 def main():
-    ramp_part()
     wheel_template()
-    level("Level11", 11, top=22, bottom=14, lip=22, drop=12, water=False)
-    level("Level12", 12, top=28, bottom=16, lip=26, drop=16, water=True)
-    level("Level13", 13, top=18, bottom=12, lip=18, drop=8, water=True)
+    # The finish distances are the levels' result bar scales (Main.json) times 500.
+    level("Level11", top=22, bottom=14, lip=22, drop=12, water=False, finish_distance=290)
+    level("Level12", top=28, bottom=16, lip=26, drop=16, water=True, finish_distance=300)
+    level("Level13", top=18, bottom=12, lip=18, drop=8, water=True, finish_distance=330)
     draw_mode_level()
     for row in CARS:
         car(*row)
