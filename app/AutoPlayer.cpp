@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Selectable.h"
@@ -33,11 +34,18 @@ constexpr double kPatience = 180;
 constexpr const char* kUpgrades[] = {"Canvas/playMenu/Controls/UpgradeEngine",
                                      "Canvas/playMenu/Controls/UpgradeTires"};
 
+// The result board's ways out, in the order a player prefers them.
+constexpr const char* kResultControls[] = {"Canvas/resultPage/Controls/NextLevel",
+                                           "Canvas/resultPage/Controls/NextLevel2",
+                                           "Canvas/resultPage/Controls/Get",
+                                           "Canvas/resultPage/Controls/Continue"};
+
 engine::GameObject* Find(std::string_view path) {
     return engine::GameObject::FindAtPath(path);
 }
 
-// The screen point a finger would press on a control that is visible, still and enabled.
+// The screen point a finger would press on a control that is visible, enabled and not sliding,
+// where the press reaches that control and no other.
 std::optional<engine::Vector2> PressPoint(std::string_view path) {
     engine::GameObject* object = Find(path);
     if (object == nullptr || !object->activeInHierarchy()) {
@@ -47,21 +55,13 @@ std::optional<engine::Vector2> PressPoint(std::string_view path) {
     if (control == nullptr || !control->isActiveAndEnabled() || !control->IsInteractable()) {
         return std::nullopt;
     }
-    if (const auto* slide = object->GetComponent<game::GuiRectAnim>();
-        slide != nullptr && slide->IsAnimating()) {
-        return std::nullopt;
+    for (engine::Transform* t = &object->transform(); t != nullptr; t = t->parent()) {
+        if (const auto* slide = t->gameObject().GetComponent<game::GuiRectAnim>();
+            slide != nullptr && slide->IsAnimating()) {
+            return std::nullopt;
+        }
     }
-    const ui::RectTransform* rect = ui::RectTransform::Of(*object);
-    if (rect == nullptr) {
-        return std::nullopt;
-    }
-    const engine::Vector2 point = ui::RectTransformUtility::ScreenCenter(*rect);
-    const auto width = static_cast<float>(device::Screen::width());
-    const auto height = static_cast<float>(device::Screen::height());
-    if (point.x < 0 || point.y < 0 || point.x > width || point.y > height) {
-        return std::nullopt;
-    }
-    return point;
+    return ui::FindPressPoint(*object);
 }
 
 // The number a label shows, whatever the culture's separators; nothing when it shows none.
@@ -106,7 +106,11 @@ std::string FormatRunReport(const RunReport& r) {
                   "rolls %d  coins %+lld (total %u)",
                   r.run, r.level, r.car.c_str(), r.seconds, static_cast<double>(r.jumpSpeed),
                   r.distance, r.flips, r.rolls, r.coins, r.totalCoins);
-    return r.reset ? std::string(line) + "  reset before the result board" : std::string(line);
+    std::string text(line);
+    if (r.repeat > 1) {
+        text += "  repeat x" + std::to_string(r.repeat);
+    }
+    return r.reset ? text + "  reset before the result board" : text;
 }
 
 AutoPlayer::AutoPlayer(int runs, std::uint64_t seed, std::function<void(const RunReport&)> onRun)
@@ -301,6 +305,11 @@ void AutoPlayer::WatchTricks() {
             report_.rolls, static_cast<int>(points->barrelRollsRight + points->barrelRollsLeft));
         report_.flips =
             std::max(report_.flips, static_cast<int>(points->frontFlips + points->backFlips));
+        const game::PointsType shown = points->currentShownNotificationType;
+        if (shown == game::PointsType::barrelRolls || shown == game::PointsType::frontFlips ||
+            shown == game::PointsType::backFlips) {
+            report_.repeat = std::max(report_.repeat, points->currentPointsMultiplier);
+        }
     }
 }
 
@@ -308,8 +317,12 @@ void AutoPlayer::Result() {
     if (Now() < nextAction_ || !OnBoard(game::Board::resultPage)) {
         return;
     }
-    if (TapControl("Canvas/resultPage/Controls/Get")) {
-        Enter(State::leaving);
+    // A player takes the next level when the board offers it, else collects the coins.
+    for (const char* path : kResultControls) {
+        if (TapControl(path)) {
+            Enter(State::leaving);
+            return;
+        }
     }
 }
 

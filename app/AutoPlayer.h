@@ -26,6 +26,8 @@ struct RunReport {
     int distance = 0;
     int flips = 0;
     int rolls = 0;
+    // The largest repeat of one trick the notification showed ("BACK FLIP x2"); 1 when none.
+    int repeat = 1;
     long long coins = 0;
     std::uint32_t totalCoins = 0;
     // The scene reloaded before the result board: a reset zone or the restart control.
