@@ -1,9 +1,10 @@
-// Whole runs through the real scenes: `airtime --headless --autoplay --runs 10` on a fresh data
-// folder per iteration. Reports runs per second of wall time, the real-time factor overall, that
-// of the first run (which carries the process's start-up) and of the slowest later run (its
-// run time over the wall time between its line and the one before, which also holds its menu,
-// result board and scene load, so the factor is an underestimate), and the process's peak
-// resident memory.
+// Whole runs through the real scenes: `airtime --headless --autoplay --runs 100` on a fresh data
+// folder, as a long session of one player. Reports runs per second of wall time; the real-time
+// factor of the first run (which carries the process's start-up) and of every later run (its
+// game time over the wall time between its line and the one before, which also holds its menu,
+// result board and scene load, so each factor is an underestimate): the slowest and the median;
+// the process's peak resident memory; and its resident memory after runs 10 and 100, which must
+// not grow with the number of runs.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -17,7 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,33 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 10;
+constexpr int kRuns = 100;
+// Runs after which the resident memory is compared.
+constexpr int kEarlyRun = 10;
 
-struct Invocation {
+struct Session {
     bool ok = false;
     double wallSeconds = 0;
     double gameSeconds = 0;
-    double firstFactor = 0;
-    double slowestFactor = std::numeric_limits<double>::infinity();
+    std::vector<double> factors;  // per run, in order
     long peakKilobytes = 0;
-    int runs = 0;
+    long residentAtEarlyRun = 0;
+    long residentAtLastRun = 0;
 };
 
-Invocation Play(const std::filesystem::path& data) {
-    Invocation result;
+// The child's resident set in kilobytes, from /proc, while it still runs.
+long ResidentKilobytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::atol(line.c_str() + 6);
+        }
+    }
+    return 0;
+}
+
+Session Play(const std::filesystem::path& data) {
+    Session result;
     int out[2];
     if (::pipe(out) != 0) {
         return result;
@@ -76,15 +90,15 @@ Invocation Play(const std::filesystem::path& data) {
         double runSeconds = 0;
         if (std::sscanf(buffer, "run %*d level %*d car %*s time %lf", &runSeconds) == 1) {
             const double wall = std::chrono::duration<double>(now - last).count();
-            const double factor = wall > 0 ? runSeconds / wall : 0;
-            if (result.runs == 0) {
-                result.firstFactor = factor;
-            } else {
-                result.slowestFactor = std::min(result.slowestFactor, factor);
-            }
+            result.factors.push_back(wall > 0 ? runSeconds / wall : 0);
             result.gameSeconds += runSeconds;
-            ++result.runs;
             last = now;
+            const int done = static_cast<int>(result.factors.size());
+            if (done == kEarlyRun) {
+                result.residentAtEarlyRun = ResidentKilobytes(pid);
+            } else if (done == kRuns) {
+                result.residentAtLastRun = ResidentKilobytes(pid);
+            }
         }
     }
     std::fclose(lines);
@@ -94,16 +108,13 @@ Invocation Play(const std::filesystem::path& data) {
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.peakKilobytes = usage.ru_maxrss;
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.runs == kRuns;
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                static_cast<int>(result.factors.size()) == kRuns;
     return result;
 }
 
-void BM_AutoplayTenRuns(benchmark::State& state) {
-    double wall = 0;
-    double game = 0;
-    double first = std::numeric_limits<double>::infinity();
-    double slowest = std::numeric_limits<double>::infinity();
-    long peak = 0;
+void BM_AutoplayHundredRuns(benchmark::State& state) {
+    Session last;
     for (auto _ : state) {
         state.PauseTiming();
         const std::filesystem::path data = std::filesystem::temp_directory_path() /
@@ -111,27 +122,28 @@ void BM_AutoplayTenRuns(benchmark::State& state) {
                                             std::to_string(state.iterations()));
         std::filesystem::remove_all(data);
         state.ResumeTiming();
-        const Invocation run = Play(data);
+        last = Play(data);
         state.PauseTiming();
         std::filesystem::remove_all(data);
         state.ResumeTiming();
-        if (!run.ok) {
+        if (!last.ok) {
             state.SkipWithError("airtime --autoplay did not finish its runs");
             return;
         }
-        wall += run.wallSeconds;
-        game += run.gameSeconds;
-        first = std::min(first, run.firstFactor);
-        slowest = std::min(slowest, run.slowestFactor);
-        peak = std::max(peak, run.peakKilobytes);
     }
-    state.counters["runs_per_s"] = static_cast<double>(kRuns) * state.iterations() / wall;
-    state.counters["x_real_time"] = game / wall;
-    state.counters["first_run_x"] = first;
-    state.counters["slowest_later_run_x"] = slowest;
-    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+    std::vector<double> later(last.factors.begin() + 1, last.factors.end());
+    std::sort(later.begin(), later.end());
+    state.counters["runs_per_s"] = kRuns / last.wallSeconds;
+    state.counters["x_real_time"] = last.gameSeconds / last.wallSeconds;
+    state.counters["first_run_x"] = last.factors.front();
+    state.counters["slowest_later_run_x"] = later.front();
+    state.counters["median_later_run_x"] = later[later.size() / 2];
+    state.counters["peak_MB"] = static_cast<double>(last.peakKilobytes) / 1024.0;
+    state.counters["rss_run10_MB"] = static_cast<double>(last.residentAtEarlyRun) / 1024.0;
+    state.counters["rss_run100_MB"] = static_cast<double>(last.residentAtLastRun) / 1024.0;
 }
-BENCHMARK(BM_AutoplayTenRuns)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_AutoplayHundredRuns)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->UseRealTime();
 
 }  // namespace
 
