@@ -1,63 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SettingsStore.h"
+#include "tests/app/AirtimeProcess.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;  // standard output only
-    std::string err;
-};
-
-// Runs the built executable on `data` and keeps its output and error streams apart.
-Outcome RunAirtime(const std::filesystem::path& data, const std::string& flags) {
-    static int invocation = 0;
-    const std::filesystem::path errors =
-        std::filesystem::temp_directory_path() / ("airtime-autoplay-" + std::to_string(::getpid()) +
-                                                  "-" + std::to_string(++invocation) + ".err");
-    const std::string command = std::string(AIRTIME_EXECUTABLE) + " --data-dir " + data.string() +
-                                " " + flags + " 2>" + errors.string();
-    Outcome outcome;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            outcome.out += buffer;
-        }
-        const int status = ::pclose(pipe);
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::ifstream in(errors);
-    std::stringstream text;
-    text << in.rdbuf();
-    outcome.err = text.str();
-    std::filesystem::remove(errors);
-    return outcome;
-}
-
-std::vector<std::string> RunLines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("run ", 0) == 0) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
+using app_test::Outcome;
+using app_test::RunAirtime;
+using app_test::RunLines;
 
 // The balance kept in the data folder, read the way the game reads it on a relaunch.
 long long StoredCoins(const std::filesystem::path& data) {
