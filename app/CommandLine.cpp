@@ -28,6 +28,11 @@ const char* UsageText() {
            "  --data-dir DIR      keep progress in DIR (default: $AIRTIME_DATA_DIR or\n"
            "                      ~/.local/share/airtime)\n"
            "  --assets-dir DIR    read the game's data from DIR\n"
+           "  --screenshot FILE   write a PNG of one frame of an autoplay run, then exit\n"
+           "  --at S              with --screenshot: the frame at S seconds of game time\n"
+           "                      (default 0: the play menu)\n"
+           "  --screenshots DIR   with --autoplay: PNGs at take-off, in flight and on the\n"
+           "                      result board of each run\n"
            "  --help              show this text\n";
 }
 
@@ -109,10 +114,38 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             if (text == nullptr)
                 return std::nullopt;
             line.assetsDir = *text;
+        } else if (flag == "--screenshot") {
+            const std::string* text = value("a file name");
+            if (text == nullptr)
+                return std::nullopt;
+            line.screenshot = *text;
+        } else if (flag == "--at") {
+            const std::string* text = value("a number of seconds");
+            double at = 0;
+            if (text == nullptr)
+                return std::nullopt;
+            if (!ParseNumber(*text, at) || !std::isfinite(at) || at < 0) {
+                error = "--at needs a number of at least 0, not '" + *text + "'";
+                return std::nullopt;
+            }
+            line.screenshotAt = at;
+        } else if (flag == "--screenshots") {
+            const std::string* text = value("a folder");
+            if (text == nullptr)
+                return std::nullopt;
+            line.screenshots = *text;
         } else {
             error = "unknown flag '" + flag + "'";
             return std::nullopt;
         }
+    }
+    if (!line.screenshots.empty() && !line.autoplay) {
+        error = "--screenshots needs --autoplay";
+        return std::nullopt;
+    }
+    if (!line.screenshots.empty() && !line.screenshot.empty()) {
+        error = "--screenshot and --screenshots cannot be used together";
+        return std::nullopt;
     }
     return line;
 }

@@ -19,6 +19,11 @@ struct CommandLine {
     std::string dataDir;
     std::string assetsDir;
     std::string scene = "Main";
+    // One offscreen frame of an autoplay run at `screenshotAt` seconds of game time.
+    std::string screenshot;
+    double screenshotAt = 0;
+    // With autoplay: frames at take-off, in flight and on the result board of each run.
+    std::string screenshots;
 };
 
 // Parses the flags; on a bad flag returns nothing and sets `error`.

@@ -11,6 +11,7 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/FrameworkBootstrap.h"
+#include "app/Screenshots.h"
 #include "app/TypeRegistration.h"
 #include "framework/utility/Application.h"
 #include "platform/engine/Application.h"
@@ -89,8 +90,22 @@ int main(int argc, char** argv) {
                  engine::Application::streamingAssetsPath(), engine::Application::isBatchMode()});
         });
 
+        // Offscreen frames draw through OpenGL only for the frames they write; without them the
+        // GL libraries are never loaded.
+        std::unique_ptr<app::Screenshots> screenshots;
+        if (!line->screenshot.empty()) {
+            screenshots = app::Screenshots::AtTime(line->screenshot, line->screenshotAt, problem);
+        } else if (!line->screenshots.empty()) {
+            screenshots = app::Screenshots::PerRun(line->screenshots, problem);
+        }
+        if ((!line->screenshot.empty() || !line->screenshots.empty()) && !screenshots) {
+            std::fprintf(stderr, "airtime: %s\n", problem.c_str());
+            return 2;
+        }
+
         std::optional<app::AutoPlayer> player;
-        if (line->autoplay) {
+        // A single frame is one of an autoplay run, so the frame at any time shows play.
+        if (line->autoplay || !line->screenshot.empty()) {
             engine::Random::InitState(static_cast<int>(line->seed));
             player.emplace(line->runs, line->seed, [](const app::RunReport& report) {
                 std::printf("%s\n", app::FormatRunReport(report).c_str());
@@ -113,14 +128,30 @@ int main(int argc, char** argv) {
             if (line->seconds && engine.time().time >= *line->seconds) {
                 break;
             }
+            if (screenshots) {
+                screenshots->BeforeFrame(engine);
+            }
             engine.Tick();
             ++frame;
+            if (screenshots) {
+                if (!screenshots->AfterFrame(engine)) {
+                    return 1;
+                }
+                if (screenshots->done()) {
+                    break;
+                }
+            }
             if (load->isDone() && !load->succeeded()) {
                 std::fprintf(stderr, "airtime: %s\n", load->error().c_str());
                 return 2;
             }
         }
-        if (player) {
+        if (!line->screenshot.empty() && (!screenshots || !screenshots->done())) {
+            std::fprintf(stderr, "airtime: the run ended before %.2f s; no screenshot written\n",
+                         line->screenshotAt);
+            return 1;
+        }
+        if (player && line->screenshot.empty()) {
             engine::Settings().Save();
             if (!player->stuck().empty()) {
                 std::fprintf(stderr, "airtime: autoplay gave up waiting for %s\n",

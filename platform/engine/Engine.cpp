@@ -227,6 +227,8 @@ void Engine::FixedSteps() {
     if (steps == time_.maxFixedStepsPerFrame) {
         fixedAccumulator_ = std::min(fixedAccumulator_, step);
     }
+    time_.fixedStepFraction =
+        step > 0 ? static_cast<float>(std::clamp(fixedAccumulator_ / step, 0.0, 1.0)) : 0.0f;
 }
 
 void Engine::RunStarts() {

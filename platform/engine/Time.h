@@ -16,6 +16,9 @@ struct TimeState {
     int maxFixedStepsPerFrame = 8;
     int frameCount = 0;
     bool inFixedTimeStep = false;
+    // How far this frame's game time has run past the last fixed step, in steps (0..1): where
+    // a renderer draws between the poses of the last two steps.
+    float fixedStepFraction = 0;
 };
 
 // Static view of the running engine's time, for game code.

@@ -319,4 +319,19 @@ bool Rigidbody::IsSleeping() const {
     return rigid != nullptr && rigid->getActivationState() == ISLAND_SLEEPING;
 }
 
+bool Rigidbody::GetStepPoses(StepPose& before, StepPose& after) const {
+    if (!stepped_) {
+        return false;
+    }
+    before = stepBefore_;
+    after = stepAfter_;
+    return true;
+}
+
+void Rigidbody::RecordStep(const StepPose& before, const StepPose& after) {
+    stepBefore_ = before;
+    stepAfter_ = after;
+    stepped_ = true;
+}
+
 }  // namespace physics

@@ -103,6 +103,15 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
+    // Where the object stood before and after the last fixed step that moved it, for drawing
+    // smooth motion between steps. False until a step has moved it.
+    struct StepPose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    bool GetStepPoses(StepPose& before, StepPose& after) const;
+    void RecordStep(const StepPose& before, const StepPose& after);
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -116,6 +125,9 @@ private:
     friend struct detail::WorldState;
     friend void RegisterPhysicsTypes(engine::ComponentRegistry& registry);
 
+    StepPose stepBefore_;
+    StepPose stepAfter_;
+    bool stepped_ = false;
     float mass_ = 1;
     float drag_ = 0;
     float angularDrag_ = 0.05f;

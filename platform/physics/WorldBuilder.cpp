@@ -550,7 +550,9 @@ void WriteBackPoses(WorldState& state) {
         }
         rigid.setAngularVelocity(spin);
         engine::Transform& transform = body.rigidbody->transform();
+        const Rigidbody::StepPose before{transform.position(), transform.rotation()};
         transform.SetPositionAndRotation(position, rotation);
+        body.rigidbody->RecordStep(before, {transform.position(), transform.rotation()});
         body.syncedPosition = transform.position();
         body.syncedRotation = transform.rotation();
         for (ColliderRecord* trigger : body.triggers) {

@@ -51,9 +51,17 @@ void Material::SetTextureOffset(std::string_view property, engine::Vector2 offse
     Put(offsets_, property, offset);
 }
 
+engine::Vector2 Material::GetTextureScale(std::string_view property) const {
+    return Lookup(scales_, property, engine::Vector2::one());
+}
+void Material::SetTextureScale(std::string_view property, engine::Vector2 scale) {
+    Put(scales_, property, scale);
+}
+
 bool Material::HasProperty(std::string_view property) const {
     return colors_.contains(property) || floats_.contains(property) ||
-           textures_.contains(property) || offsets_.contains(property);
+           textures_.contains(property) || offsets_.contains(property) ||
+           scales_.contains(property);
 }
 
 void Material::DisableKeyword(std::string_view keyword) {

@@ -43,6 +43,11 @@ public:
     void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
     engine::Vector2 GetTextureOffset(std::string_view property) const;
     void SetTextureOffset(std::string_view property, engine::Vector2 offset);
+    // How many times the texture repeats across the mesh's coordinates (1, 1 by default).
+    engine::Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+    void SetMainTextureScale(engine::Vector2 scale) { SetTextureScale("_MainTex", scale); }
+    engine::Vector2 GetTextureScale(std::string_view property) const;
+    void SetTextureScale(std::string_view property, engine::Vector2 scale);
 
     // True once any value was set under that name.
     bool HasProperty(std::string_view property) const;
@@ -50,12 +55,14 @@ public:
     void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
+    const std::set<std::string, std::less<>>& keywords() const { return keywords_; }
 
 private:
     std::map<std::string, engine::Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, engine::Vector2, std::less<>> offsets_;
+    std::map<std::string, engine::Vector2, std::less<>> scales_;
     std::set<std::string, std::less<>> keywords_;
 };
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/EngineLocal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/render/RenderWorld.h"
 
 namespace render {
 
@@ -35,18 +37,36 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
         system.emitting_ = false;
         if (clear) {
             system.ages_.clear();
+            system.seeds_.clear();
         }
         system.playing_ = !system.ages_.empty();
     });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForEach(withChildren, [](ParticleSystem& system) { system.ages_.clear(); });
+    ForEach(withChildren, [](ParticleSystem& system) {
+        system.ages_.clear();
+        system.seeds_.clear();
+    });
 }
 
 void ParticleSystem::Emit(int count) {
     const int room = std::max(maxParticles - particleCount(), 0);
-    ages_.insert(ages_.end(), static_cast<std::size_t>(std::clamp(count, 0, room)), 0.0f);
+    const auto added = static_cast<std::size_t>(std::clamp(count, 0, room));
+    ages_.insert(ages_.end(), added, 0.0f);
+    for (std::size_t i = 0; i < added; ++i) {
+        seeds_.push_back(born_++);
+    }
+}
+
+void ParticleSystem::OnEnable() {
+    RenderWorld::Current().particleSystems.push_back(this);
+}
+
+void ParticleSystem::OnDisable() {
+    if (RenderWorld* world = engine::EngineLocal<RenderWorld>::TryGet()) {
+        std::erase(world->particleSystems, this);
+    }
 }
 
 void ParticleSystem::Awake() {
@@ -63,7 +83,15 @@ void ParticleSystem::Simulate(float seconds) {
     for (float& age : ages_) {
         age += seconds;
     }
-    std::erase_if(ages_, [this](float age) { return age >= startLifetime; });
+    // Ages grow in birth order, so the expired ones are always at the front.
+    std::size_t expired = 0;
+    while (expired < ages_.size() && ages_[expired] >= startLifetime) {
+        ++expired;
+    }
+    if (expired > 0) {
+        ages_.erase(ages_.begin(), ages_.begin() + static_cast<std::ptrdiff_t>(expired));
+        seeds_.erase(seeds_.begin(), seeds_.begin() + static_cast<std::ptrdiff_t>(expired));
+    }
     if (!playing_) {
         return;
     }

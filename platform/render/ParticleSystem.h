@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -10,7 +11,8 @@ namespace render {
 // A particle emitter simulated in game time: while it plays and its emission is on it spawns
 // `rateOverTime` particles per second; each particle lives `startLifetime` seconds. A system
 // that does not loop emits for `duration` and stops playing once its last particle is gone.
-// Positions are the renderer's business; the model keeps counts and ages.
+// Positions are the renderer's business; the model keeps counts, ages and a seed per particle
+// from which the renderer spreads them (speed and size say how far and how large).
 class ParticleSystem final : public engine::Behaviour {
 public:
     float duration = 5;
@@ -21,6 +23,10 @@ public:
     int maxParticles = 1000;
     bool emissionEnabled = true;
     float rateOverTime = 10;
+    float startSpeed = 5;   // m/s, away from the emitter along a cone around its forward axis
+    float startSize = 1;    // m across
+    float spreadAngle = 25; // degrees off the emitter's forward axis
+    float gravityModifier = 0;
 
     // The with-children forms act on every particle system below this object too.
     void Play(bool withChildren = true);
@@ -33,10 +39,15 @@ public:
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return playing_ && emitting_; }
     int particleCount() const { return static_cast<int>(ages_.size()); }
+    // Seconds each live particle has lived, and a number fixed at its birth, in birth order.
+    const std::vector<float>& particleAges() const { return ages_; }
+    const std::vector<std::uint32_t>& particleSeeds() const { return seeds_; }
     // Seconds since Play.
     float time() const { return time_; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -45,6 +56,8 @@ private:
     void Simulate(float seconds);
 
     std::vector<float> ages_;
+    std::vector<std::uint32_t> seeds_;
+    std::uint32_t born_ = 0;
     float time_ = 0;
     float spawnCarry_ = 0;
     bool playing_ = false;

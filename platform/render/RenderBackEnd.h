@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "platform/engine/math/Color.h"
+#include "platform/render/OverlayBatch.h"
 #include "platform/render/RenderSettings.h"
 
 namespace render {
 
 class Camera;
+class Renderer;
 class RenderTexture;
 
 // What one camera drew in one frame, as the renderer was given it.
@@ -23,13 +25,24 @@ struct CameraFrame {
     RenderSettingsState settings;
     int qualityLevel = 0;
     int renderers = 0;  // visible renderers on the camera's layers
+    // Only for a back end that draws pictures: the camera itself and those renderers.
+    const Camera* source = nullptr;
+    std::vector<Renderer*> visible;
 };
 
-// Draws cameras: the null renderer for tests and headless runs, OpenGL for the window.
+// Draws cameras: the null renderer for tests and headless runs, OpenGL for the window and for
+// offscreen frames. A frame of a back end that draws pictures runs BeginFrame, Draw for each
+// camera by depth, DrawOverlay for the canvases, then EndFrame; a camera drawn on request
+// (Camera::Render) may come outside a frame.
 class IRenderBackEnd {
 public:
     virtual ~IRenderBackEnd() = default;
+    // False for a back end that only records, so the model skips building what it would draw.
+    virtual bool drawsPictures() const { return false; }
+    virtual void BeginFrame(int /*screenWidth*/, int /*screenHeight*/) {}
     virtual void Draw(const CameraFrame& frame) = 0;
+    virtual void DrawOverlay(const OverlayBatch& /*batch*/) {}
+    virtual void EndFrame() {}
 };
 
 // Draws nothing and keeps the last frame's camera pictures, so tests read what would have

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 
@@ -22,9 +23,20 @@ void RegisterRenderTypes(engine::ComponentRegistry& registry) {
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("cullingMask", &Camera::cullingMask)
         .Field("depth", &Camera::depth);
+    registry.RegisterStruct<MaterialData>("MaterialData")
+        .Field("shader", &MaterialData::shader)
+        .Field("color", &MaterialData::color)
+        .Field("texture", &MaterialData::texture)
+        .Field("textureOffset", &MaterialData::textureOffset)
+        .Field("textureScale", &MaterialData::textureScale)
+        .Field("keywords", &MaterialData::keywords);
     registry.Register<MeshRenderer>("MeshRenderer")
         .Field("enabled", &MeshRenderer::enabled)
-        .Field("mesh", &MeshRenderer::mesh);
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("material", &MeshRenderer::materialData);
+    registry.Register<Light>("Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity);
     registry.Register<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("loop", &ParticleSystem::loop)
@@ -33,7 +45,11 @@ void RegisterRenderTypes(engine::ComponentRegistry& registry) {
         .Field("startColor", &ParticleSystem::startColor)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("emissionEnabled", &ParticleSystem::emissionEnabled)
-        .Field("rateOverTime", &ParticleSystem::rateOverTime);
+        .Field("rateOverTime", &ParticleSystem::rateOverTime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("spreadAngle", &ParticleSystem::spreadAngle)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier);
     registry.RegisterStruct<AnimationClipInfo>("AnimationClipInfo")
         .Field("name", &AnimationClipInfo::name)
         .Field("length", &AnimationClipInfo::length)

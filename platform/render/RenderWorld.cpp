@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/device/Screen.h"
 #include "platform/engine/EngineLocal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
@@ -30,6 +31,12 @@ void RenderWorld::SetBackEnd(std::unique_ptr<IRenderBackEnd> backEnd) {
     backEnd_ = std::move(backEnd);
 }
 
+std::unique_ptr<IRenderBackEnd> RenderWorld::SwapBackEnd(std::unique_ptr<IRenderBackEnd> backEnd) {
+    std::unique_ptr<IRenderBackEnd> previous = std::move(backEnd_);
+    SetBackEnd(std::move(backEnd));
+    return previous;
+}
+
 void RenderWorld::Draw(Camera& camera) {
     camera.onPreRender.Raise(camera);
     CameraFrame frame;
@@ -41,10 +48,18 @@ void RenderWorld::Draw(Camera& camera) {
     frame.background = camera.backgroundColor;
     frame.settings = settings;
     frame.qualityLevel = qualityLevel;
-    for (const Renderer* renderer : renderers) {
+    const bool pictures = backEnd_->drawsPictures();
+    if (pictures) {
+        frame.source = &camera;
+        frame.visible.reserve(renderers.size());
+    }
+    for (Renderer* renderer : renderers) {
         if (renderer->isVisible() &&
             (camera.cullingMask & (1 << renderer->gameObject().layer())) != 0) {
             frame.renderers++;
+            if (pictures) {
+                frame.visible.push_back(renderer);
+            }
         }
     }
     backEnd_->Draw(frame);
@@ -52,6 +67,10 @@ void RenderWorld::Draw(Camera& camera) {
 }
 
 void RenderWorld::OnFrame() {
+    const bool pictures = backEnd_->drawsPictures();
+    if (pictures) {
+        backEnd_->BeginFrame(device::Screen::width(), device::Screen::height());
+    }
     std::vector<Camera*> order = cameras;
     std::stable_sort(order.begin(), order.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -60,6 +79,16 @@ void RenderWorld::OnFrame() {
         if (std::find(cameras.begin(), cameras.end(), camera) != cameras.end()) {
             Draw(*camera);
         }
+    }
+    if (pictures) {
+        OverlayBatch batch;
+        batch.screenWidth = device::Screen::width();
+        batch.screenHeight = device::Screen::height();
+        if (overlay) {
+            overlay(batch);
+        }
+        backEnd_->DrawOverlay(batch);
+        backEnd_->EndFrame();
     }
 }
 

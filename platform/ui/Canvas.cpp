@@ -7,6 +7,8 @@
 #include "platform/device/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/ui/CanvasPainter.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
@@ -31,6 +33,11 @@ void Canvas::Adopt(RectTransform& rect) {
 }
 
 void Canvas::Awake() {
+    // A back end that draws pictures paints the canvases over the cameras.
+    render::RenderWorld& world = render::RenderWorld::Current();
+    if (!world.overlay) {
+        world.overlay = &CanvasPainter::Paint;
+    }
     RectTransform* rect = RectTransform::Of(gameObject());
     if (rect == nullptr) {
         rect = gameObject().AddComponent<RectTransform>();

@@ -32,8 +32,41 @@ const Font::Cached& Font::Lookup(char32_t character) const {
     if (!slot->known) {
         slot->known = true;
         slot->present = face_->Glyph(character, slot->metrics);
+        slot->face = slot->present ? face_.get() : nullptr;
+        for (const auto& fallback : fallbacks_) {
+            if (slot->present) {
+                break;
+            }
+            const Cached& other = fallback->Lookup(character);
+            if (other.present) {
+                const float k = unitsPerEm_ / fallback->unitsPerEm_;
+                slot->metrics = other.metrics;
+                slot->metrics.advance *= k;
+                slot->metrics.minX *= k;
+                slot->metrics.maxX *= k;
+                slot->metrics.minY *= k;
+                slot->metrics.maxY *= k;
+                slot->face = other.face;
+                slot->present = true;
+            }
+        }
     }
     return *slot;
+}
+
+void Font::AddFallback(std::shared_ptr<Font> fallback) {
+    if (fallback != nullptr && fallback.get() != this) {
+        fallbacks_.push_back(std::move(fallback));
+        // Characters looked up before may now be found.
+        for (auto& page : pages_) {
+            page.reset();
+        }
+        outside_.clear();
+    }
+}
+
+IFontFace* Font::FaceFor(char32_t character) const {
+    return Lookup(character).face;
 }
 
 float Font::Scale(int size) const {
@@ -76,7 +109,7 @@ float Font::Advance(char32_t character, int size) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, int size) const {
-    if (!kerning_) {
+    if (!kerning_ || Lookup(left).face != face_.get() || Lookup(right).face != face_.get()) {
         return 0;
     }
     const unsigned long long key = (static_cast<unsigned long long>(left) << 32) | right;
@@ -116,7 +149,8 @@ float Font::MeasureWidth(std::string_view utf8, int size) const {
         if (cached.present) {
             units += cached.metrics.advance;
         }
-        if (kerning_ && previous != 0) {
+        if (kerning_ && previous != 0 && cached.face == face_.get() &&
+            Lookup(previous).face == face_.get()) {
             const unsigned long long key = (static_cast<unsigned long long>(previous) << 32) | c;
             auto it = pairs_.find(key);
             if (it == pairs_.end()) {

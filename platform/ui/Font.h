@@ -25,7 +25,10 @@ struct CharacterInfo {
 };
 
 // A dynamic font: metrics at any pixel size, computed from its face's outlines and cached per
-// character. Sizes of 0 or less mean the font's own size.
+// character. A character the face lacks comes from the first fallback font that has it, with
+// that font's metrics (scaled to this font's units), so layout and drawing agree and no
+// character that some installed font has shows as an empty box. Sizes of 0 or less mean the
+// font's own size.
 class Font {
 public:
     Font(std::string name, std::unique_ptr<IFontFace> face, int fontSize = 16);
@@ -34,6 +37,12 @@ public:
     bool dynamic() const { return true; }
     int fontSize() const { return fontSize_; }
     IFontFace& face() const { return *face_; }
+    // Fonts asked, in order, for characters this one lacks.
+    void AddFallback(std::shared_ptr<Font> fallback);
+    // The face that draws the character: this font's, a fallback's, or null when none has it.
+    IFontFace* FaceFor(char32_t character) const;
+    // Font units of the face that draws the character per unit of this font.
+    float UnitsPerEm() const { return unitsPerEm_; }
 
     bool HasCharacter(char32_t character) const;
     // Readies the glyphs of a text; false when the font lacks any of them.
@@ -54,7 +63,8 @@ public:
 
 private:
     struct Cached {
-        GlyphMetrics metrics;
+        GlyphMetrics metrics;  // in this font's units
+        IFontFace* face = nullptr;
         bool known = false;
         bool present = false;
     };
@@ -71,6 +81,7 @@ private:
     mutable std::vector<std::unique_ptr<Page>> pages_;
     mutable std::unordered_map<char32_t, Cached> outside_;
     mutable std::unordered_map<unsigned long long, float> pairs_;
+    std::vector<std::shared_ptr<Font>> fallbacks_;
 };
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -8,6 +10,16 @@ namespace ui {
 struct GlyphMetrics {
     float advance = 0;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+// One glyph drawn at a pixel size: 8-bit coverage, rows from the top; `left` and `top` place
+// its top-left pixel relative to the pen on the baseline (y up).
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    std::vector<std::uint8_t> coverage;
 };
 
 // The outline data behind a font: what measuring text needs. The FreeType face reads a font
@@ -25,6 +37,10 @@ public:
     virtual bool Glyph(char32_t character, GlyphMetrics& metrics) = 0;
     // The pair adjustment in font units, 0 without one.
     virtual float Kerning(char32_t left, char32_t right) = 0;
+    // Draws the glyph at `pixelSize` pixels per em; false when the face cannot draw it.
+    virtual bool Rasterize(char32_t /*character*/, float /*pixelSize*/, GlyphBitmap& /*out*/) {
+        return false;
+    }
 };
 
 }  // namespace ui

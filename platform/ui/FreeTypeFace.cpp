@@ -3,6 +3,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cmath>
+#include <cstring>
+
 namespace ui {
 
 namespace {
@@ -85,6 +88,30 @@ float FreeTypeFace::Kerning(char32_t left, char32_t right) {
         return 0;
     }
     return static_cast<float>(delta.x);
+}
+
+bool FreeTypeFace::Rasterize(char32_t character, float pixelSize, GlyphBitmap& out) {
+    FT_Face face = impl_->face;
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    const auto size = static_cast<FT_F26Dot6>(std::lround(pixelSize * 64));
+    if (index == 0 || size <= 0 || FT_Set_Char_Size(face, 0, size, 72, 72) != 0 ||
+        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) {
+        return false;
+    }
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    out.width = static_cast<int>(bitmap.width);
+    out.height = static_cast<int>(bitmap.rows);
+    out.left = face->glyph->bitmap_left;
+    out.top = face->glyph->bitmap_top;
+    out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+    for (int y = 0; y < out.height; ++y) {
+        if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            std::memcpy(&out.coverage[static_cast<std::size_t>(y) * out.width],
+                        bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch,
+                        static_cast<std::size_t>(out.width));
+        }
+    }
+    return true;
 }
 
 }  // namespace ui

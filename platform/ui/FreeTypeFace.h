@@ -23,6 +23,9 @@ public:
     bool hasKerning() const override;
     bool Glyph(char32_t character, GlyphMetrics& metrics) override;
     float Kerning(char32_t left, char32_t right) override;
+    // Unhinted, anti-aliased, so the picture keeps the outline's own proportions that the
+    // layout measured.
+    bool Rasterize(char32_t character, float pixelSize, GlyphBitmap& out) override;
 
 private:
     struct Impl;

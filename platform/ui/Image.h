@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/math/Vector2.h"
 #include "platform/ui/Graphic.h"
+
+namespace render {
+class Texture;
+}
 
 namespace ui {
 
@@ -25,10 +30,12 @@ private:
 };
 
 // A texture drawn into the element's rectangle: the region at `uvPosition` of size `uvSize`
-// in texture coordinates.
+// in texture coordinates. Scene data names a picture by asset path (`texture`); code may show
+// any texture instead, such as a camera's render texture.
 class RawImage : public Graphic {
 public:
     std::string texture;
+    std::shared_ptr<render::Texture> mainTexture;
     engine::Vector2 uvPosition{0, 0};
     engine::Vector2 uvSize{1, 1};
 };

@@ -1,0 +1,137 @@
+#include "app/Screenshots.h"
+
+#include <cstdio>
+
+#include "gameplay/car/RearWheelDrive.h"
+#include "gameplay/levels/LevelSelectController.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/RenderWorld.h"
+#include "progression/boards/BoardManager.h"
+#include "progression/cars/NewCarCounterManager.h"
+
+namespace app {
+
+namespace {
+
+// Game seconds after take-off for the flight frame, and real seconds on the result board for
+// its frame (the count-up has settled by then).
+constexpr double kFlightDelay = 0.8;
+constexpr double kResultDelay = 2.0;
+
+game::RearWheelDrive* Car() {
+    game::NewCarCounterManager* cars = game::NewCarCounterManager::Instance();
+    return cars != nullptr && cars->IsCarLoaded() ? cars->CarScript() : nullptr;
+}
+
+bool OnResultBoard() {
+    game::BoardManager* boards = game::BoardManager::Instance();
+    return boards != nullptr && boards->CurrentBoardIs(game::Board::resultPage);
+}
+
+}  // namespace
+
+Screenshots::~Screenshots() = default;
+
+std::unique_ptr<Screenshots> Screenshots::AtTime(std::filesystem::path file, double seconds,
+                                                 std::string& error) {
+    std::unique_ptr<Screenshots> shots(new Screenshots());
+    shots->at_ = seconds;
+    shots->target_ = std::move(file);
+    if (!shots->Open(error)) {
+        return nullptr;
+    }
+    return shots;
+}
+
+std::unique_ptr<Screenshots> Screenshots::PerRun(std::filesystem::path folder,
+                                                 std::string& error) {
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) {
+        error = "cannot make the screenshot folder " + folder.string() + ": " + made.message();
+        return nullptr;
+    }
+    std::unique_ptr<Screenshots> shots(new Screenshots());
+    shots->target_ = std::move(folder);
+    if (!shots->Open(error)) {
+        return nullptr;
+    }
+    return shots;
+}
+
+bool Screenshots::Open(std::string& error) {
+    levelLoaded_ = game::LevelSelectController::LevelLoadedEvent.Connect(
+        [this](const std::string&, bool loaded, const std::vector<engine::GameObject*>*) {
+            levelShows_ = levelShows_ || loaded;
+        });
+    renderer_ = render::OffscreenRenderer::Create(error);
+    return renderer_ != nullptr;
+}
+
+void Screenshots::BeforeFrame(engine::Engine& engine) {
+    pending_.clear();
+    const double now = engine.time().time;
+    if (at_) {
+        if (!done_ && now + engine.options().frameSeconds * 0.5 >= *at_ && levelShows_ &&
+            Car() != nullptr) {
+            pending_ = target_.string();
+        }
+    } else {
+        game::RearWheelDrive* car = Car();
+        const bool airborne = car != nullptr && car->afterJump;
+        auto name = [&](const char* moment) {
+            char file[64];
+            std::snprintf(file, sizeof file, "run%d-%s.png", run_, moment);
+            return (target_ / file).string();
+        };
+        if (airborne && !wasAirborne_) {
+            ++run_;
+            takeOff_ = now;
+            flightTaken_ = false;
+            resultTaken_ = false;
+            resultSince_ = -1;
+            pending_ = name("takeoff");
+        } else if (airborne && !flightTaken_ && now - takeOff_ >= kFlightDelay) {
+            flightTaken_ = true;
+            pending_ = name("flight");
+        }
+        wasAirborne_ = airborne;
+        if (run_ > 0 && !resultTaken_ && OnResultBoard()) {
+            const double real = engine.time().unscaledTime;
+            if (resultSince_ < 0) {
+                resultSince_ = real;
+            } else if (real - resultSince_ >= kResultDelay && pending_.empty()) {
+                resultTaken_ = true;
+                pending_ = name("result");
+            }
+        }
+    }
+    if (!pending_.empty()) {
+        parked_ = render::RenderWorld::Current().SwapBackEnd(std::move(renderer_));
+    }
+}
+
+bool Screenshots::AfterFrame(engine::Engine&) {
+    if (pending_.empty()) {
+        return true;
+    }
+    auto back = render::RenderWorld::Current().SwapBackEnd(std::move(parked_));
+    renderer_.reset(static_cast<render::OffscreenRenderer*>(back.release()));
+    const render::Bitmap frame = renderer_->ReadFrame();
+    std::string error;
+    const bool saved = frame.SavePng(pending_, error);
+    if (!saved) {
+        engine::Console::LogError("Screenshot: " + error);
+    } else {
+        ++written_;
+    }
+    if (at_) {
+        done_ = true;
+    }
+    pending_.clear();
+    return saved;
+}
+
+}  // namespace app

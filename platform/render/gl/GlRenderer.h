@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/engine/math/Matrix4x4.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/RenderBackEnd.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlResources.h"
+
+namespace physics {
+class Rigidbody;
+}
+
+namespace render::gl {
+
+// Draws the render model with OpenGL 3.3 core into framebuffers: the frame's own picture at
+// the screen's size, or a camera's render texture. The world is y up with z forward seen
+// from a left-handed view, so the view matrix mirrors z before a right-handed projection and
+// front faces are the clockwise ones. Needs a current context for its whole life.
+class GlRenderer {
+public:
+    // Null with `error` set when a shader does not build.
+    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    ~GlRenderer();
+
+    void BeginFrame(int width, int height);
+    void Draw(const CameraFrame& frame);
+    void DrawOverlay(const OverlayBatch& batch);
+    void EndFrame();
+    // The frame's picture, top row first.
+    Bitmap ReadFrame();
+
+    struct SpriteVertex {
+        float x, y, z, u, v, r, g, b, a;
+    };
+
+private:
+    struct View {
+        engine::Matrix4x4 viewProjection;
+        engine::Vector3 position;
+        engine::Vector3 right;
+        engine::Vector3 up;
+    };
+    GlRenderer() = default;
+    void SetFog(GlProgram& program, const CameraFrame& frame, const View& view);
+    void DrawSky(const CameraFrame& frame, const View& view);
+    void DrawMeshes(const CameraFrame& frame, const View& view);
+    void DrawSkidMarks(const CameraFrame& frame, const View& view);
+    void DrawShadows(const CameraFrame& frame, const View& view);
+    void DrawParticles(const CameraFrame& frame, const View& view);
+    void DrawSprites(const std::vector<SpriteVertex>& vertices, bool round, const View& view,
+                     const CameraFrame& frame);
+    // The correction that moves a body's object from its last stepped pose to where it is
+    // between the last two steps (identity for bodies that did not step).
+    const engine::Matrix4x4& Interpolation(const physics::Rigidbody* body);
+
+    GlResources resources_;
+    GlProgram lit_;
+    GlProgram sky_;
+    GlProgram sprite_;
+    GlProgram overlay_;
+    GLuint emptyVao_ = 0;
+    GLuint streamVao_ = 0;
+    GLuint streamBuffer_ = 0;
+    GLuint overlayVao_ = 0;
+    GLuint overlayBuffer_ = 0;
+    GlTarget frame_;
+    int frameCount_ = -1;
+    std::unordered_map<const physics::Rigidbody*, engine::Matrix4x4> interpolation_;
+};
+
+}  // namespace render::gl
