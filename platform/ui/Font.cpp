@@ -31,8 +31,9 @@ const Font::Cached& Font::Lookup(char32_t character) const {
     }
     if (!slot->known) {
         slot->known = true;
-        slot->present = face_->Glyph(character, slot->metrics);
-        slot->face = slot->present ? face_.get() : nullptr;
+        slot->own = face_->Glyph(character, slot->metrics);
+        slot->present = slot->own;
+        slot->face = slot->own ? face_.get() : nullptr;
         for (const auto& fallback : fallbacks_) {
             if (slot->present) {
                 break;
@@ -74,13 +75,13 @@ float Font::Scale(int size) const {
 }
 
 bool Font::HasCharacter(char32_t character) const {
-    return Lookup(character).present;
+    return Lookup(character).own;
 }
 
 bool Font::RequestCharactersInTexture(std::string_view text, int, FontStyle) const {
     bool all = true;
     for (std::size_t i = 0; i < text.size();) {
-        all = Lookup(NextCodePoint(text, i)).present && all;
+        all = Lookup(NextCodePoint(text, i)).own && all;
     }
     return all;
 }
@@ -88,7 +89,7 @@ bool Font::RequestCharactersInTexture(std::string_view text, int, FontStyle) con
 bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int size,
                             FontStyle style) const {
     const Cached& cached = Lookup(character);
-    if (!cached.present) {
+    if (!cached.own) {
         return false;
     }
     const float scale = Scale(size);

@@ -25,9 +25,11 @@ struct CharacterInfo {
 };
 
 // A dynamic font: metrics at any pixel size, computed from its face's outlines and cached per
-// character. A character the face lacks comes from the first fallback font that has it, with
-// that font's metrics (scaled to this font's units), so layout and drawing agree and no
-// character that some installed font has shows as an empty box. Sizes of 0 or less mean the
+// character. In measuring and drawing, a character the face lacks comes from the first
+// fallback font that has it, with that font's metrics (scaled to this font's units), so layout
+// and drawing agree and no character that some shipped font has shows as an empty box. The
+// coverage queries (HasCharacter, RequestCharactersInTexture, GetCharacterInfo) answer for the
+// font's own face, as checking a font against a language needs. Sizes of 0 or less mean the
 // font's own size.
 class Font {
 public:
@@ -66,7 +68,8 @@ private:
         GlyphMetrics metrics;  // in this font's units
         IFontFace* face = nullptr;
         bool known = false;
-        bool present = false;
+        bool present = false;  // some face of the chain has it
+        bool own = false;      // this font's face has it
     };
     using Page = std::array<Cached, 256>;
 
