@@ -128,8 +128,9 @@ void GlRenderer::DrawShadows(const CameraFrame& frame, const View& view) {
             continue;
         }
         // The renderer's box in the body's own axes: the shadow is the body's footprint.
-        const Matrix4x4 toBody =
-            body->transform().worldToLocalMatrix() * renderer->transform().localToWorldMatrix();
+        const Matrix4x4 toBody = body->transform().worldToLocalMatrix() *
+                                 renderer->transform().localToWorldMatrix() *
+                                 MeshToObject(*meshRenderer);
         const Vector3 c = mesh->boundsCenter();
         const Vector3 h = mesh->boundsSize() * 0.5f;
         Footprint& print = bodies[body];

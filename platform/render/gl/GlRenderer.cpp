@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -124,6 +125,17 @@ void GlRenderer::BeginFrame(int width, int height) {
 
 void GlRenderer::EndFrame() {
     glFlush();
+}
+
+Matrix4x4 GlRenderer::MeshToObject(const MeshRenderer& renderer) {
+    if (renderer.mesh != "Cube" || renderer.sharedMesh() != Mesh::Primitive("Cube")) {
+        return Matrix4x4::identity();
+    }
+    const auto* box = renderer.GetComponent<physics::BoxCollider>();
+    if (box == nullptr) {
+        return Matrix4x4::identity();
+    }
+    return Matrix4x4::Translate(box->center()) * Matrix4x4::Scale(box->size());
 }
 
 const Matrix4x4& GlRenderer::Interpolation(const physics::Rigidbody* body) {
@@ -279,8 +291,8 @@ void GlRenderer::DrawMeshes(const CameraFrame& frame, const View& view) {
             material = &kDefault;
         }
         const auto* body = renderer->gameObject().GetComponentInParent<physics::Rigidbody>();
-        const Matrix4x4 model =
-            Interpolation(body) * renderer->transform().localToWorldMatrix();
+        const Matrix4x4 model = Interpolation(body) * renderer->transform().localToWorldMatrix() *
+                                MeshToObject(*meshRenderer);
         const Vector3 at{model(0, 3), model(1, 3), model(2, 3)};
         Item item{meshRenderer, std::move(mesh), material, model,
                   (at - view.position).sqrMagnitude()};

@@ -17,6 +17,9 @@
 namespace physics {
 class Rigidbody;
 }
+namespace render {
+class MeshRenderer;
+}
 
 namespace render::gl {
 
@@ -57,6 +60,10 @@ private:
     void DrawParticles(const CameraFrame& frame, const View& view);
     void DrawSprites(const std::vector<SpriteVertex>& vertices, bool round, const View& view,
                      const CameraFrame& frame);
+    // From the mesh's own axes to its object's: identity, except that a unit cube on an object
+    // with a box collider takes the collider's centre and size, so scenery is drawn exactly as
+    // large as it collides.
+    static engine::Matrix4x4 MeshToObject(const MeshRenderer& renderer);
     // The correction that moves a body's object from its last stepped pose to where it is
     // between the last two steps (identity for bodies that did not step).
     const engine::Matrix4x4& Interpolation(const physics::Rigidbody* body);

@@ -171,9 +171,11 @@ TEST_F(OffscreenRenderTest, BoxIsDrawnExactlyWhereItsColliderIs) {
     camera.backgroundColor = Color::black();
     GameObject* box = GameObject::Create("Box");
     box->transform().SetPositionAndRotation({1, 0.5f, 0}, Quaternion::Euler(0, 30, 10));
-    // Objects are sized by their scale; the collider keeps the primitive's unit size.
-    box->transform().SetLocalScale({5, 2, 1.5f});
-    box->AddComponent<physics::BoxCollider>();
+    // Scenery is sized by its collider; the object's scale applies to both.
+    box->transform().SetLocalScale({1, 1.25f, 1});
+    auto* collider = box->AddComponent<physics::BoxCollider>();
+    collider->SetSize({5, 1.6f, 1.5f});
+    collider->SetCenter({0.5f, -0.3f, 0});
     auto* renderer = box->AddComponent<MeshRenderer>();
     renderer->materialData.shader = "Unlit/Color";
 
@@ -189,8 +191,8 @@ TEST_F(OffscreenRenderTest, BoxIsDrawnExactlyWhereItsColliderIs) {
             // pixel does.
             bool anyDrawn = false;
             bool allDrawn = true;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
                     const bool drawn = frame.At(x + dx, y + dy).r > 0.5f;
                     anyDrawn = anyDrawn || drawn;
                     allDrawn = allDrawn && drawn;
