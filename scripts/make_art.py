@@ -78,14 +78,14 @@ def sprites():
         c = mix((shade, shade, shade), (0.72, 0.72, 0.74), edge * 0.8)
         return c + (alpha,)
     write_png("UI/Button.png", 96, 96, button)
-    borders["UI/Button"] = [36, 36, 36, 36]
+    borders["UI/Button"] = {"border": [36, 36, 36, 36]}
 
     def panel(x, y):
         d = rounded_box_distance(x + 0.5, y + 0.5, 96, 96, 34)
         alpha = (1 - smooth(-1, 0.5, d)) * 0.94
         return (0.13, 0.16, 0.24, alpha)
     write_png("UI/Panel.png", 96, 96, panel)
-    borders["UI/Panel"] = [40, 40, 40, 40]
+    borders["UI/Panel"] = {"border": [40, 40, 40, 40]}
 
     def coin(x, y):
         cx, cy, r = 32, 32, 29

@@ -40,11 +40,33 @@ def write(path, data, lines_at=("objects", "children")):
         f.write(text)
 
 
+# Surfaces (assets/Textures, written by make_art.py); a texture repeats every `tile` metres.
+LOOKS = {
+    "platform": {"texture": "Textures/Platform", "tile": 20},
+    "ground": {"texture": "Textures/Ground", "tile": 8},
+    "ramp": {"texture": "Textures/Ramp", "tile": 0},
+    "water": {"texture": "Textures/Water", "tile": 12, "color": [1, 1, 1, 0.9]},
+}
+
+
+def look(name, size=None):
+    """A MeshRenderer's material. Scenery is drawn at its box collider's size, so the collider
+    alone sizes a box, and the texture's tiling follows that size."""
+    spec = LOOKS[name]
+    material = {"texture": spec["texture"]}
+    if spec["tile"] and size:
+        material["textureScale"] = [r(size[0] / spec["tile"]), r(size[2] / spec["tile"])]
+    if "color" in spec:
+        material["color"] = spec["color"]
+    return material
+
+
 def box(name, position, size, rotation=(0, 0, 0), layer=None, trigger=False, extra=(),
-        visible=True, children=None):
+        visible=True, children=None, surface="platform"):
     components = [{"type": "BoxCollider", "size": [r(s) for s in size], "isTrigger": trigger}]
     if visible and not trigger:
-        components.insert(0, {"type": "MeshRenderer", "mesh": "Cube"})
+        components.insert(0, {"type": "MeshRenderer", "mesh": "Cube",
+                              "material": look(surface, size)})
     components.extend(extra)
     o = {"name": name, "position": [r(p) for p in position]}
     if any(rotation):
@@ -89,10 +111,11 @@ def ramp_surface(points):
          "material": SLICK}]}
 
 
-def visual(name, position, size, rotation=(0, 0, 0)):
+def visual(name, position, size, rotation=(0, 0, 0), surface="platform"):
     """A box that is only seen: the unit cube scaled to its size."""
     o = {"name": name, "position": [r(p) for p in position], "scale": [r(s) for s in size],
-         "components": [{"type": "MeshRenderer", "mesh": "Cube"}]}
+         "components": [{"type": "MeshRenderer", "mesh": "Cube",
+                         "material": look(surface, size)}]}
     if any(rotation):
         o["rotation"] = [r(a) for a in rotation]
     return o
@@ -113,7 +136,7 @@ def level(name, top, bottom, lip, drop, water, finish_distance):
         cz += -math.sin(a) * 0.5
         cy += -math.cos(a) * 0.5
         objects.append(visual("RampPart%02d" % i, (0, cy, cz), (RAMP_WIDTH, 1, PART_LENGTH),
-                              (angle, 0, 0)))
+                              (angle, 0, 0), surface="ramp"))
         z, y = z + dz, y + dy
         line.append((z, y))
         if i == PART_COUNT - 4:
@@ -132,7 +155,7 @@ def level(name, top, bottom, lip, drop, water, finish_distance):
     field_start, field_end = lip_z + 10, finish_end + RUN_OUT
     # The landing brake steers the car aside, so the field is far wider than the ramp.
     objects.append(box("LandingField", (0, ground_y - 1, (field_start + field_end) / 2),
-                       (FIELD_WIDTH, 2, field_end - field_start)))
+                       (FIELD_WIDTH, 2, field_end - field_start), surface="ground"))
     objects.append(box("Finish", (0, ground_y + 3, (finish_start + finish_end) / 2),
                        (FIELD_WIDTH, 8, FINISH_LENGTH), trigger=True,
                        extra=[{"type": "FinishTrigger", "endPosTrans": "Finish/EndPos"}],
@@ -140,7 +163,7 @@ def level(name, top, bottom, lip, drop, water, finish_distance):
     if water:
         wz = field_end + WATER_LENGTH / 2
         objects.append(box("Water", (0, ground_y - 4, wz), (FIELD_WIDTH, 1, WATER_LENGTH),
-                           layer="Water"))
+                           layer="Water", surface="water"))
         objects.append(box("WaterReset", (0, ground_y - 1, wz), (FIELD_WIDTH, 4, WATER_LENGTH),
                            trigger=True, extra=[{"type": "TriggerReset", "hardReset": False}]))
         field_end += WATER_LENGTH
@@ -167,7 +190,7 @@ def draw_mode_level():
     for i in reversed(range(PART_COUNT)):
         o = {"name": "DrawPart%02d" % i, "position": [0, 0, DRAW_PART_LENGTH],
              "components": [
-                 {"type": "MeshRenderer", "mesh": "Cube"},
+                 {"type": "MeshRenderer", "mesh": "Cube", "material": look("ramp")},
                  {"type": "BoxCollider", "center": [0, -0.5, DRAW_PART_LENGTH / 2],
                   "size": [20, 1, DRAW_PART_LENGTH], "material": SLICK}]}
         if part:
@@ -190,7 +213,7 @@ def draw_mode_level():
                    {"type": "JumpTrigger"}],
             children=[box("ShowParticle", (0, 0, -8), (40, 800, 2), trigger=True,
                           extra=[{"type": "ShowParticleTrigger"}])]),
-        box("Ground", (0, ground_y - 1, 700), (FIELD_WIDTH * 2, 2, 1400)),
+        box("Ground", (0, ground_y - 1, 700), (FIELD_WIDTH * 2, 2, 1400), surface="ground"),
         box("FallCatcher", (0, ground_y - 200, 600), (800, 10, 2000), trigger=True,
             extra=[{"type": "TriggerReset", "hardReset": True}]),
     ]
@@ -211,7 +234,7 @@ def wheel_template():
                 {"type": "ParticleSystem", "emissionEnabled": False, "rateOverTime": 20,
                  "startLifetime": 0.6}]},
             {"name": "Visual", "layer": "Car", "scale": [0.72, 0.72, 0.72],
-             "components": [{"type": "MeshRenderer", "mesh": "Sphere"}]}]}})
+             "components": [{"type": "MeshRenderer", "mesh": "Meshes/Wheel"}]}]}})
 
 
 # name, body size (x, y, z), wheel track (x), wheelbase half (z), flags
@@ -232,12 +255,14 @@ def car(name, size, track, base, flags):
     body_y = -0.25 + sy / 2
     children = [
         {"name": "Body", "layer": "Car", "position": [0, r(body_y), 0], "components": [
-            {"type": "MeshRenderer", "mesh": "Cube"},
+            # The body, cabin, bumpers and lights of this car (make_art.py).
+            {"type": "MeshRenderer", "mesh": "Meshes/Cars/%s" % name},
             {"type": "BoxCollider", "size": [sx, sy, sz],
              "material": {"dynamicFriction": 0.5, "staticFriction": 0.5,
                           "frictionCombine": "Minimum"}}]},
         {"name": "BrakeLight", "layer": "Car", "position": [0, r(body_y), r(-sz / 2 - 0.02)],
-         "scale": [r(sx * 0.8), 0.15, 0.05], "components": [{"type": "MeshRenderer", "mesh": "Cube"}]},
+         "scale": [r(sx * 0.8), 0.15, 0.05], "components": [
+             {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": [0.4, 0.03, 0.03, 1]}}]},
         {"name": "Exhaust", "layer": "Car", "position": [0.4, -0.2, r(-sz / 2)], "components": [
             {"type": "ParticleSystem", "rateOverTime": 4, "startLifetime": 0.5}]},
         {"name": "Boost", "layer": "Car", "position": [0, 0, r(-sz / 2)], "components": [

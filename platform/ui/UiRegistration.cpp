@@ -93,6 +93,8 @@ void RegisterUiTypes(engine::ComponentRegistry& registry) {
         .Inherits<Graphic>()
         .Field("sprite", &Image::sprite)
         .Field("type", &Image::type)
+        // "type" names the component in scene data, so data sets the image type by this name.
+        .Field("imageType", &Image::type)
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("fillAmount", &Image::fillAmount_);
     registry.Register<RawImage>("RawImage")
