@@ -18,7 +18,7 @@ namespace {
 // Game seconds after take-off for the flight frame, and real seconds on the result board for
 // its frame (the count-up has settled by then).
 constexpr double kFlightDelay = 0.8;
-constexpr double kResultDelay = 2.0;
+constexpr double kResultDelay = 0.5;
 
 game::RearWheelDrive* Car() {
     game::NewCarCounterManager* cars = game::NewCarCounterManager::Instance();
