@@ -28,6 +28,8 @@ const char* UsageText() {
            "  --data-dir DIR      keep progress in DIR (default: $AIRTIME_DATA_DIR or\n"
            "                      ~/.local/share/airtime)\n"
            "  --assets-dir DIR    read the game's data from DIR\n"
+           "  --lang NAME         start as on a device set to language NAME (\"German\",\n"
+           "                      \"Arabic\", \"ChineseSimplified\"); default: LANG and LC_MESSAGES\n"
            "  --help              show this text\n";
 }
 
@@ -109,6 +111,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             if (text == nullptr)
                 return std::nullopt;
             line.assetsDir = *text;
+        } else if (flag == "--lang") {
+            const std::string* text = value("a language name");
+            if (text == nullptr)
+                return std::nullopt;
+            if (text->empty()) {
+                error = "--lang needs a language name such as German";
+                return std::nullopt;
+            }
+            line.language = *text;
         } else {
             error = "unknown flag '" + flag + "'";
             return std::nullopt;

@@ -19,6 +19,8 @@ struct CommandLine {
     std::string dataDir;
     std::string assetsDir;
     std::string scene = "Main";
+    // The system language the game sees ("German"), in place of the environment's.
+    std::string language;
 };
 
 // Parses the flags; on a bad flag returns nothing and sets `error`.

@@ -30,6 +30,12 @@ TEST_F(DeviceTest, LocaleComesFromAPosixLocaleName) {
         {"POSIX", "English", "", "en"},
         {"", "English", "", "en"},
         {"xx_YY", "Unknown", "YY", "xx-YY"},
+        {"zh_CN.UTF-8", "ChineseSimplified", "CN", "zh-CN"},
+        {"zh_TW.UTF-8", "ChineseTraditional", "TW", "zh-TW"},
+        {"zh_SG@hant", "ChineseTraditional", "SG", "zh-SG"},
+        {"nb_NO.UTF-8", "Norwegian", "NO", "nb-NO"},
+        {"pt_BR", "Portuguese", "BR", "pt-BR"},
+        {"hi_IN", "Hindi", "IN", "hi-IN"},
     };
     for (const Case& c : cases) {
         StandIn<LinuxLocale>().SetLocale(c.posix);
