@@ -41,8 +41,13 @@ std::u16string Shape(const std::u16string& text) {
     }
     std::u16string shaped(static_cast<std::size_t>(needed), u'\0');
     status = U_ZERO_ERROR;
-    u_shapeArabic(text.data(), length, shaped.data(), needed, options, &status);
-    return U_SUCCESS(status) ? shaped : text;
+    const int32_t written =
+        u_shapeArabic(text.data(), length, shaped.data(), needed, options, &status);
+    if (U_FAILURE(status)) {
+        return text;
+    }
+    shaped.resize(static_cast<std::size_t>(written));
+    return shaped;
 }
 
 std::u16string Reorder(const std::u16string& paragraph) {

@@ -46,9 +46,14 @@ protected:
 TEST_F(LocalizedTextSetterTest, AWiredTextShowsTheTranslationAndFollowsTheLanguage) {
     ui::Text* text = nullptr;
     LocalizedTextSetter* setter = Label("Start", text);
+    ui::Text* fixed = engine::GameObject::Create("Fixed")->AddComponent<ui::Text>();
+    setter->textChanged.calls.push_back(engine::PersistentCall{
+        engine::Handle<engine::GameObject>(&fixed->gameObject()), "Text", "SetText",
+        std::string("its own")});
     setter->localizedText.SetLocalizedStringKey("start");
     RunFrames(1);
     EXPECT_EQ(text->text(), "START");
+    EXPECT_EQ(fixed->text(), "its own") << "a call wired with an argument keeps it";
     EXPECT_TRUE(setter->RegisteredInLocalizationService());
     framework::Core::Localization()->SetActiveLanguage("German");
     EXPECT_EQ(text->text(), "LOS");

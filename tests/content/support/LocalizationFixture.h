@@ -16,6 +16,9 @@ namespace content::testing {
 // configuration that installs only the logger and the localization service.
 struct TestConfig {
     struct LanguageEntry {
+        LanguageEntry(std::string languageName, bool isSupported = true, std::string culture = {})
+            : name(std::move(languageName)), supported(isSupported),
+              cultureInfoName(std::move(culture)) {}
         std::string name;
         bool supported = true;
         std::string cultureInfoName;
