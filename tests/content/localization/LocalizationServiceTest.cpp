@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <map>
 #include <mutex>
 #include <string>
@@ -230,6 +233,42 @@ TEST_F(LocalizationServiceTest, ObserversHearEachChangeOnceAndMayUnregisterOther
 
     framework::Core::Deinitialize();
     EXPECT_EQ(first.unregistered, 1) << "stopping the service lets every observer go";
+}
+
+// An observer that only counts, safe to call from the switching thread while others register.
+class QuietObserver : public framework::ILanguageChangeObserver {
+public:
+    void OnRegisteredToLanguageChanges() override {}
+    void OnUnregisteredFromLanguageChanges() override {}
+    void OnLanguageChanged(const framework::ILanguage*) override { ++calls; }
+    void OnLanguageChanged(std::string_view) override {}
+    std::atomic<int> calls{0};
+};
+
+TEST_F(LocalizationServiceTest, ObserversMayComeAndGoFromOtherThreadsDuringSwitches) {
+    Start(ThreeLanguages());
+    QuietObserver steady;
+    service().RegisterILanguageChangeObserver(&steady);
+    std::vector<std::thread> threads;
+    std::vector<std::unique_ptr<QuietObserver>> others(4);
+    for (auto& other : others) {
+        other = std::make_unique<QuietObserver>();
+    }
+    for (auto& other : others) {
+        threads.emplace_back([this, observer = other.get()] {
+            for (int i = 0; i < 200; ++i) {
+                service().RegisterILanguageChangeObserver(observer);
+                service().UnregisterILanguageChangeObserver(observer);
+            }
+        });
+    }
+    for (int i = 0; i < 100; ++i) {
+        service().SetActiveLanguage(i % 2 == 0 ? "German" : "English");
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(steady.calls, 100);
 }
 
 // Keeps text values in memory, as a device store would between starts.
