@@ -29,7 +29,8 @@ const char* UsageText() {
            "                      ~/.local/share/airtime)\n"
            "  --assets-dir DIR    read the game's data from DIR\n"
            "  --lang NAME         start as on a device set to language NAME (\"German\",\n"
-           "                      \"Arabic\", \"ChineseSimplified\"); default: LANG and LC_MESSAGES\n"
+           "                      \"Arabic\", \"ChineseSimplified\"); default: LC_MESSAGES,\n"
+           "                      LANG\n"
            "  --help              show this text\n";
 }
 

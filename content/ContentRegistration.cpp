@@ -35,12 +35,13 @@ void RegisterTranslationRecords(framework::TypeRegistry& registry) {
     registry.Register<LanguageTranslationsCollection>(LanguageTranslationsCollection::FullName)
         .With(JsonFields<LanguageTranslationsCollection>().List());
     registry.Register<TranslationsGoogleSheetCache>(TranslationsGoogleSheetCache::FullName)
-        .With(JsonFields<TranslationsGoogleSheetCache>()
-                  .Field("translationsSheetUrl", &TranslationsGoogleSheetCache::translationsSheetUrl)
-                  .Field("translationsSheetName",
-                         &TranslationsGoogleSheetCache::translationsSheetName)
-                  .Field("languages", &TranslationsGoogleSheetCache::languages)
-                  .List());
+        .With(
+            JsonFields<TranslationsGoogleSheetCache>()
+                .Field("translationsSheetUrl", &TranslationsGoogleSheetCache::translationsSheetUrl)
+                .Field("translationsSheetName",
+                       &TranslationsGoogleSheetCache::translationsSheetName)
+                .Field("languages", &TranslationsGoogleSheetCache::languages)
+                .List());
     registry.Register<LocaleDoc, TranslationsGoogleSheetCache>(LocaleDoc::FullName)
         .With(JsonFields<LocaleDoc>().Base<TranslationsGoogleSheetCache>().List());
 }
@@ -66,8 +67,7 @@ void RegisterConfigNode(framework::TypeRegistry& registry) {
         using Node = typename decltype(node)::type;
         return JsonFields<Node>()
             .template Base<framework::ConfigNode>()
-            .Field("useSystemLanguageDetectionInEditor",
-                   &Node::useSystemLanguageDetectionInEditor)
+            .Field("useSystemLanguageDetectionInEditor", &Node::useSystemLanguageDetectionInEditor)
             .Field("languagesSheetUrl", &Node::languagesSheetUrl)
             .Field("languagesDocSheetName", &Node::languagesDocSheetName)
             .Field("translationsGoogleSheetCache", &Node::translationsGoogleSheetCache)
@@ -81,7 +81,8 @@ void RegisterConfigNode(framework::TypeRegistry& registry) {
             .Field("fontsConfiguration", &Node::fontsConfiguration)
             .List();
     };
-    registry.Register<LocalizationConfigNode, framework::ConfigNode>(LocalizationConfigNode::FullName)
+    registry
+        .Register<LocalizationConfigNode, framework::ConfigNode>(LocalizationConfigNode::FullName)
         .With(fields(std::type_identity<LocalizationConfigNode>{}));
     registry.Register<LocaleConfigNode, LocalizationConfigNode>(LocaleConfigNode::FullName)
         .With(fields(std::type_identity<LocaleConfigNode>{}));
@@ -103,8 +104,8 @@ void RegisterContentTypes(framework::TypeRegistry& registry) {
         .FormerlyKnownAs("Tessaron.Localization.LocaleService")
         .FormerlyKnownAs("Tessaron.Localization.Locale")
         .With(framework::RequiredServicesAttribute{})
-        .With(framework::InitializeAfterServicesAttribute::Of<
-              framework::ILoggerConfiguratorService, framework::IDataService>());
+        .With(framework::InitializeAfterServicesAttribute::Of<framework::ILoggerConfiguratorService,
+                                                              framework::IDataService>());
 }
 
 void RegisterContentComponents(engine::ComponentRegistry& registry) {

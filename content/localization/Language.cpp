@@ -12,14 +12,30 @@ namespace content {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kCultureInfos{{
-    {"English", "en-US"},    {"Arabic", "ar-SA"},     {"ChineseSimplified", "zh-CN"},
-    {"ChineseTraditional", "zh-HK"}, {"Danish", "da-DK"}, {"Dutch", "nl-NL"},
-    {"Finnish", "fi-FI"},    {"French", "fr-FR"},     {"German", "de-DE"},
-    {"Hindi", "hi-IN"},      {"Indonesian", "id-ID"}, {"Italian", "it-IT"},
-    {"Japanese", "ja-JP"},   {"Korean", "ko-KR"},     {"Malay", "ms-MY"},
-    {"Norwegian", "nb-NO"},  {"Polish", "pl-PL"},     {"Portuguese", "pt-PT"},
-    {"Russian", "ru-RU"},    {"Spanish", "es-ES"},    {"Swedish", "sv-SE"},
-    {"Thai", "th-TH"},       {"Turkish", "tr-TR"},    {"Vietnamese", "vi-VN"},
+    {"English", "en-US"},
+    {"Arabic", "ar-SA"},
+    {"ChineseSimplified", "zh-CN"},
+    {"ChineseTraditional", "zh-HK"},
+    {"Danish", "da-DK"},
+    {"Dutch", "nl-NL"},
+    {"Finnish", "fi-FI"},
+    {"French", "fr-FR"},
+    {"German", "de-DE"},
+    {"Hindi", "hi-IN"},
+    {"Indonesian", "id-ID"},
+    {"Italian", "it-IT"},
+    {"Japanese", "ja-JP"},
+    {"Korean", "ko-KR"},
+    {"Malay", "ms-MY"},
+    {"Norwegian", "nb-NO"},
+    {"Polish", "pl-PL"},
+    {"Portuguese", "pt-PT"},
+    {"Russian", "ru-RU"},
+    {"Spanish", "es-ES"},
+    {"Swedish", "sv-SE"},
+    {"Thai", "th-TH"},
+    {"Turkish", "tr-TR"},
+    {"Vietnamese", "vi-VN"},
 }};
 
 std::string DeviceCulture() {

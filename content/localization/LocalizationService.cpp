@@ -225,7 +225,8 @@ const ILanguage* LocalizationService::GetLanguage(std::string_view languageName)
 
 bool LocalizationService::Find(std::string_view key, const ILanguage* language, Lookup lookup,
                                std::string& value) {
-    const bool debug = controller_.configNode && controller_.configNode->returnDebugInfoInLocalizedStrings;
+    const bool debug =
+        controller_.configNode && controller_.configNode->returnDebugInfoInLocalizedStrings;
     if (key.empty()) {
         value = debug ? "key is empty" : "";
         return false;
@@ -245,8 +246,7 @@ bool LocalizationService::Find(std::string_view key, const ILanguage* language, 
             }
         }
     }
-    Log::WarningFormat("Key '{0}' not found in localization data for '{1}'", key,
-                       language->Name());
+    Log::WarningFormat("Key '{0}' not found in localization data for '{1}'", key, language->Name());
     value = debug ? "key not found in lang " + language->Name() + " / " + std::string(key)
                   : std::string(key);
     return false;
@@ -336,10 +336,10 @@ void LocalizationService::SetActiveLanguage(const ILanguage* language) {
                                [language](const auto& entry) { return entry.get() == language; });
     const auto& node = controller_.configNode;
     const bool configured =
-        node && std::any_of(node->languages.begin(), node->languages.end(),
-                            [language](const auto& entry) {
-                                return entry && EqualsIgnoringCase(entry->name, language->Name());
-                            });
+        node &&
+        std::any_of(node->languages.begin(), node->languages.end(), [language](const auto& entry) {
+            return entry && EqualsIgnoringCase(entry->name, language->Name());
+        });
     if (cached == cache.end() || !configured) {
         Log::ErrorFormat("Attempting to set language '{0}' but it is not defined in Config",
                          language->Name());
@@ -394,8 +394,8 @@ std::vector<std::string> LocalizationService::GetAllStrings(const ILanguage* lan
     if (language == nullptr || !controller_.localizationPropertyTree) {
         return texts;
     }
-    auto subtree = controller_.localizationPropertyTree->GetPropertyTree(
-        InvariantLower(language->Name()));
+    auto subtree =
+        controller_.localizationPropertyTree->GetPropertyTree(InvariantLower(language->Name()));
     if (!subtree) {
         return texts;
     }
@@ -432,11 +432,9 @@ bool LocalizationService::FontSupportsLanguage(const std::shared_ptr<ui::Font>& 
         return false;
     }
     if (const auto& node = controller_.configNode) {
-        auto configuration =
-            std::find_if(node->fontsConfiguration.begin(), node->fontsConfiguration.end(),
-                         [&font](const FontConfiguration& entry) {
-                             return entry.fontName == font->name();
-                         });
+        auto configuration = std::find_if(
+            node->fontsConfiguration.begin(), node->fontsConfiguration.end(),
+            [&font](const FontConfiguration& entry) { return entry.fontName == font->name(); });
         if (configuration != node->fontsConfiguration.end()) {
             const auto& unsupported = configuration->unsupportedLanguages;
             if (std::find(unsupported.begin(), unsupported.end(), language->Name()) !=
@@ -519,8 +517,8 @@ void LocalizationService::RegisterILanguageChangeObserver(ILanguageChangeObserve
     }
     {
         std::lock_guard lock(observersLock_);
-        if (std::find(languageChangeObservers_.begin(), languageChangeObservers_.end(),
-                      observer) != languageChangeObservers_.end()) {
+        if (std::find(languageChangeObservers_.begin(), languageChangeObservers_.end(), observer) !=
+            languageChangeObservers_.end()) {
             return;
         }
         languageChangeObservers_.push_back(observer);
@@ -532,8 +530,8 @@ void LocalizationService::RegisterILanguageChangeObserver(ILanguageChangeObserve
 void LocalizationService::UnregisterILanguageChangeObserver(ILanguageChangeObserver* observer) {
     {
         std::lock_guard lock(observersLock_);
-        auto found = std::find(languageChangeObservers_.begin(), languageChangeObservers_.end(),
-                               observer);
+        auto found =
+            std::find(languageChangeObservers_.begin(), languageChangeObservers_.end(), observer);
         if (found == languageChangeObservers_.end()) {
             return;
         }
@@ -550,8 +548,8 @@ void LocalizationService::ForgetILanguageChangeObserver(ILanguageChangeObserver*
 
 bool LocalizationService::IsRegistered(ILanguageChangeObserver* observer) {
     std::lock_guard lock(observersLock_);
-    return std::find(languageChangeObservers_.begin(), languageChangeObservers_.end(),
-                     observer) != languageChangeObservers_.end();
+    return std::find(languageChangeObservers_.begin(), languageChangeObservers_.end(), observer) !=
+           languageChangeObservers_.end();
 }
 
 }  // namespace content

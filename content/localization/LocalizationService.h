@@ -43,8 +43,7 @@ public:
     std::string GetString(std::string_view key) override;
     std::string GetString(std::string_view key, std::string_view languageName) override;
     std::string GetString(std::string_view key, const framework::ILanguage* language) override;
-    std::string GetStringFormat(std::string_view key,
-                                std::span<const std::string> values) override;
+    std::string GetStringFormat(std::string_view key, std::span<const std::string> values) override;
     bool TryGetString(std::string_view key, std::string& value) override;
     bool TryGetString(std::string_view key, std::string_view languageName,
                       std::string& value) override;

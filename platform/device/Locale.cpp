@@ -4,9 +4,9 @@
 #include <unicode/unistr.h>
 
 #include <array>
-#include <initializer_list>
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/device/Device.h"

@@ -9,7 +9,28 @@ namespace text {
 
 // Unicode bidirectional classes (UAX #9), in ICU's order.
 enum class BidiClass {
-    L, R, EN, ES, ET, AN, CS, B, S, WS, ON, LRE, LRO, AL, RLE, RLO, PDF, NSM, BN, FSI, LRI, RLI,
+    L,
+    R,
+    EN,
+    ES,
+    ET,
+    AN,
+    CS,
+    B,
+    S,
+    WS,
+    ON,
+    LRE,
+    LRO,
+    AL,
+    RLE,
+    RLO,
+    PDF,
+    NSM,
+    BN,
+    FSI,
+    LRI,
+    RLI,
     PDI
 };
 

@@ -16,8 +16,7 @@ const std::set<std::string>& Available() {
         for (int32_t i = 0; i < count; ++i) {
             found.insert(locales[i].getLanguage());
             if (*locales[i].getCountry() != '\0') {
-                found.insert(std::string(locales[i].getLanguage()) + "_" +
-                             locales[i].getCountry());
+                found.insert(std::string(locales[i].getLanguage()) + "_" + locales[i].getCountry());
             }
         }
         return found;

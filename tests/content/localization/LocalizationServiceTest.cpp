@@ -2,19 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
-#include <thread>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/config/ConfigTools.h"
 #include "framework/core/Core.h"
 #include "framework/core/CoreService.h"
 #include "framework/core/IDataService.h"
-#include "framework/reflection/ReflectionUtility.h"
 #include "framework/diagnostics/FrameworkException.h"
+#include "framework/reflection/ReflectionUtility.h"
 #include "tests/content/support/LocalizationFixture.h"
 
 namespace content::testing {
@@ -50,18 +50,48 @@ TEST_F(LocalizationServiceTest, StartLanguageFollowsDeviceThenDefaultThenEnglish
         bool fallback;
     };
     const Case cases[] = {
-        {"configured device language", {{"English"}, {"German"}}, "English", false, "de_DE.UTF-8",
-         "German", false},
-        {"device language not configured", {{"English"}, {"German"}}, "English", false,
-         "sw_KE.UTF-8", "English", true},
-        {"unsupported device language", {{"English"}, {"Thai", false}}, "English", false,
-         "th_TH.UTF-8", "English", true},
-        {"forced default", {{"English"}, {"French"}, {"German"}}, "French", true, "de_DE",
-         "French", false},
-        {"default missing, an English one", {{"German"}, {"BritishEnglish"}}, "Esperanto",
-         false, "sw_KE", "BritishEnglish", true},
-        {"nothing English, the first", {{"German"}, {"French"}}, "Esperanto", false, "sw_KE",
-         "German", true},
+        {"configured device language",
+         {{"English"}, {"German"}},
+         "English",
+         false,
+         "de_DE.UTF-8",
+         "German",
+         false},
+        {"device language not configured",
+         {{"English"}, {"German"}},
+         "English",
+         false,
+         "sw_KE.UTF-8",
+         "English",
+         true},
+        {"unsupported device language",
+         {{"English"}, {"Thai", false}},
+         "English",
+         false,
+         "th_TH.UTF-8",
+         "English",
+         true},
+        {"forced default",
+         {{"English"}, {"French"}, {"German"}},
+         "French",
+         true,
+         "de_DE",
+         "French",
+         false},
+        {"default missing, an English one",
+         {{"German"}, {"BritishEnglish"}},
+         "Esperanto",
+         false,
+         "sw_KE",
+         "BritishEnglish",
+         true},
+        {"nothing English, the first",
+         {{"German"}, {"French"}},
+         "Esperanto",
+         false,
+         "sw_KE",
+         "German",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,8 +122,9 @@ TEST_F(LocalizationServiceTest, AnUnconfiguredDeviceLanguageIsLoggedAndEndsInEng
         "Language identifier after fallback: 'English'.",
         "Starting localization with language identifier 'English'."};
     std::vector<std::string> mine;
-    std::copy_if(infos.begin(), infos.end(), std::back_inserter(mine),
-                 [](const std::string& line) { return line.find("anguage identifier") != line.npos; });
+    std::copy_if(infos.begin(), infos.end(), std::back_inserter(mine), [](const std::string& line) {
+        return line.find("anguage identifier") != line.npos;
+    });
     EXPECT_EQ(mine, expected);
     EXPECT_TRUE(Contains(Lines(ConsoleLevel::Error),
                          "There's no language with identifier: 'Swahili' in the Localization "
@@ -131,8 +162,9 @@ TEST_F(LocalizationServiceTest, LookupsReadTheTreeOfTheRightLanguage) {
     EXPECT_EQ(value, "score");
     service().GetString("score");
     EXPECT_EQ(Lines(ConsoleLevel::Warning),
-              (std::vector<std::string>(2, "Key 'score' not found in localization data for "
-                                           "'German'")))
+              (std::vector<std::string>(2,
+                                        "Key 'score' not found in localization data for "
+                                        "'German'")))
         << "one warning per lookup";
 
     // A patch's translation is there at the next lookup.
@@ -284,7 +316,8 @@ public:
         std::string_view container, std::string_view key, std::string_view defaultValue) override {
         auto& slot = stored[std::string(container) + "/" + std::string(key)];
         if (!slot) {
-            slot = std::make_shared<framework::SmartProperty<std::string>>(std::string(defaultValue));
+            slot =
+                std::make_shared<framework::SmartProperty<std::string>>(std::string(defaultValue));
         }
         return slot;
     }
@@ -323,7 +356,8 @@ TEST_F(LocalizationServiceTest, AStoredLanguageWinsAndAStaleOneIsReplaced) {
 
 TEST_F(LocalizationServiceTest, CulturesComeFromTheLanguageThenTheTableThenTheDevice) {
     TestConfig config;
-    config.languages = {{"English", true, "en-GB"}, {"German"}, {"Elvish"}, {"Dutch", true, "xx-YY"}};
+    config.languages = {
+        {"English", true, "en-GB"}, {"German"}, {"Elvish"}, {"Dutch", true, "xx-YY"}};
     Start(config, "tr_TR.UTF-8");
     auto culture = [this](const char* name) { return service().GetLanguage(name)->CultureInfo(); };
     EXPECT_EQ(culture("English"), "en-GB");

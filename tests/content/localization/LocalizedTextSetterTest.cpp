@@ -37,8 +37,8 @@ protected:
         engine::GameObject* object = engine::GameObject::Create(name);
         text = object->AddComponent<ui::Text>();
         auto* setter = object->AddComponent<LocalizedTextSetter>();
-        setter->textChanged.calls.push_back(
-            engine::PersistentCall{engine::Handle<engine::GameObject>(object), "Text", "SetText", {}});
+        setter->textChanged.calls.push_back(engine::PersistentCall{
+            engine::Handle<engine::GameObject>(object), "Text", "SetText", {}});
         return setter;
     }
 };
@@ -47,9 +47,9 @@ TEST_F(LocalizedTextSetterTest, AWiredTextShowsTheTranslationAndFollowsTheLangua
     ui::Text* text = nullptr;
     LocalizedTextSetter* setter = Label("Start", text);
     ui::Text* fixed = engine::GameObject::Create("Fixed")->AddComponent<ui::Text>();
-    setter->textChanged.calls.push_back(engine::PersistentCall{
-        engine::Handle<engine::GameObject>(&fixed->gameObject()), "Text", "SetText",
-        std::string("its own")});
+    setter->textChanged.calls.push_back(
+        engine::PersistentCall{engine::Handle<engine::GameObject>(&fixed->gameObject()), "Text",
+                               "SetText", std::string("its own")});
     setter->localizedText.SetLocalizedStringKey("start");
     RunFrames(1);
     EXPECT_EQ(text->text(), "START");
@@ -72,10 +72,11 @@ TEST_F(LocalizedTextSetterTest, AFormerKeyMovesIntoAnEmptyTextOnly) {
     EXPECT_EQ(fresh->text(), "START");
     EXPECT_EQ(migrated->localizedStringKey, "");
     EXPECT_EQ(filled->text(), "GO");
-    EXPECT_EQ(Lines(ConsoleLevel::Error),
-              std::vector<std::string>{"[Filled] LocalizedTextSetter contains legacy localization key "
-                                       "(start), but it cannot be restored to already filled "
-                                       "localizedText ()."});
+    EXPECT_EQ(
+        Lines(ConsoleLevel::Error),
+        std::vector<std::string>{"[Filled] LocalizedTextSetter contains legacy localization key "
+                                 "(start), but it cannot be restored to already filled "
+                                 "localizedText ()."});
 }
 
 TEST_F(LocalizedTextSetterTest, ADestroyedSetterLeavesTheService) {

@@ -84,8 +84,7 @@ TEST_F(ShippedTranslationsTest, EveryLanguageOfTheCultureTableIsThereWithEveryKe
     EXPECT_EQ(names.size(), 24u);
     for (const std::string& name : names) {
         EXPECT_FALSE(Language::CultureInfos(name).empty()) << name;
-        EXPECT_EQ(service().GetLanguage(name)->CultureInfo(), Language::CultureInfos(name))
-            << name;
+        EXPECT_EQ(service().GetLanguage(name)->CultureInfo(), Language::CultureInfos(name)) << name;
     }
     const Texts& english = texts.at("English");
     EXPECT_GE(english.size(), 40u);
@@ -115,8 +114,8 @@ TEST_F(ShippedTranslationsTest, TextsAreTranslatedWithTheSamePlaceholders) {
 
 TEST_F(ShippedTranslationsTest, EachLanguageIsWrittenInItsOwnScript) {
     for (const auto& [language, values] : texts) {
-        auto wanted = kScripts.count(language) ? kScripts.at(language)
-                                               : std::set<UScriptCode>{USCRIPT_LATIN};
+        auto wanted =
+            kScripts.count(language) ? kScripts.at(language) : std::set<UScriptCode>{USCRIPT_LATIN};
         for (const auto& [key, text] : values) {
             if (kSameInEveryLanguage.count(key)) {
                 continue;

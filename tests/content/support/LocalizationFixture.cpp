@@ -57,8 +57,8 @@ std::string TestConfig::ToJson() const {
         for (std::size_t i = 0; i < languages.size(); ++i) {
             json += (i ? ", " : "") + std::string("{\"name\": \"") + languages[i].name +
                     "\", \"isSupported\": " + (languages[i].supported ? "true" : "false") +
-                    ", \"translatedName\": \"" + languages[i].name +
-                    "\", \"cultureInfoName\": \"" + languages[i].cultureInfoName + "\"}";
+                    ", \"translatedName\": \"" + languages[i].name + "\", \"cultureInfoName\": \"" +
+                    languages[i].cultureInfoName + "\"}";
         }
         json += "], \"languageTranslationsCollection\": {";
         for (std::size_t i = 0; i < translations.size(); ++i) {

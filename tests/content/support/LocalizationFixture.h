@@ -17,7 +17,8 @@ namespace content::testing {
 struct TestConfig {
     struct LanguageEntry {
         LanguageEntry(std::string languageName, bool isSupported = true, std::string culture = {})
-            : name(std::move(languageName)), supported(isSupported),
+            : name(std::move(languageName)),
+              supported(isSupported),
               cultureInfoName(std::move(culture)) {}
         std::string name;
         bool supported = true;

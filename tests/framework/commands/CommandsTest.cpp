@@ -79,9 +79,7 @@ public:
     std::vector<std::string> GetAllLocales() override { return {}; }
     std::vector<std::string> GetAllStrings(const ILanguage*) override { return {}; }
     std::vector<std::string> GetAllStrings() override { return {}; }
-    bool ValidateFont(const std::shared_ptr<ui::Font>&, std::string_view) override {
-        return false;
-    }
+    bool ValidateFont(const std::shared_ptr<ui::Font>&, std::string_view) override { return false; }
     bool FontSupportsLanguage(const std::shared_ptr<ui::Font>&, const ILanguage*) override {
         return false;
     }

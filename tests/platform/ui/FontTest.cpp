@@ -63,9 +63,12 @@ TEST_F(FontTest, TheBuiltinFontFallsBackToFacesForEveryOtherScript) {
         const char* family;
     };
     const Case cases[] = {
-        {"Latin", U'A', "DejaVu Sans"},          {"Arabic form", U'\ufefb', "DejaVu Sans"},
-        {"CJK", U'\u4e2d', "WenQuanYi Micro Hei"}, {"Hangul", U'\ud55c', "WenQuanYi Micro Hei"},
-        {"Thai", U'\u0e01', "Loma"},              {"Devanagari", U'\u0915', "Lohit Devanagari"},
+        {"Latin", U'A', "DejaVu Sans"},
+        {"Arabic form", U'\ufefb', "DejaVu Sans"},
+        {"CJK", U'\u4e2d', "WenQuanYi Micro Hei"},
+        {"Hangul", U'\ud55c', "WenQuanYi Micro Hei"},
+        {"Thai", U'\u0e01', "Loma"},
+        {"Devanagari", U'\u0915', "Lohit Devanagari"},
     };
     auto* faces = dynamic_cast<ui::FallbackFontFace*>(&builtin->face());
     ASSERT_NE(faces, nullptr);
