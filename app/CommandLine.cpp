@@ -33,6 +33,9 @@ const char* UsageText() {
            "                      (default 0: the play menu)\n"
            "  --screenshots DIR   with --autoplay: PNGs at take-off, in flight and on the\n"
            "                      result board of each run\n"
+           "  --lang NAME         start as on a device set to language NAME (\"German\",\n"
+           "                      \"Arabic\", \"ChineseSimplified\"); default: LC_MESSAGES,\n"
+           "                      LANG\n"
            "  --help              show this text\n";
 }
 
@@ -134,6 +137,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             if (text == nullptr)
                 return std::nullopt;
             line.screenshots = *text;
+        } else if (flag == "--lang") {
+            const std::string* text = value("a language name");
+            if (text == nullptr)
+                return std::nullopt;
+            if (text->empty()) {
+                error = "--lang needs a language name such as German";
+                return std::nullopt;
+            }
+            line.language = *text;
         } else {
             error = "unknown flag '" + flag + "'";
             return std::nullopt;

@@ -24,6 +24,8 @@ struct CommandLine {
     double screenshotAt = 0;
     // With autoplay: frames at take-off, in flight and on the result board of each run.
     std::string screenshots;
+    // The system language the game sees ("German"), in place of the environment's.
+    std::string language;
 };
 
 // Parses the flags; on a bad flag returns nothing and sets `error`.

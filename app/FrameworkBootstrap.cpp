@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "content/ContentRegistration.h"
 #include "framework/FrameworkRegistration.h"
 #include "framework/core/Core.h"
 #include "framework/reflection/ReflectionUtility.h"
@@ -23,6 +24,7 @@ void InstallFrameworkBootstrap(engine::Engine& engine) {
     framework::TypeRegistry& registry = framework::ReflectionUtility::Registry();
     if (!registry.IsSealed()) {
         framework::RegisterFrameworkTypes(registry);
+        content::RegisterContentTypes(registry);
         registry.Seal();
     }
     engine.AddLoadHook(engine::LoadHookTime::AfterFirstScene, [] {

@@ -1,5 +1,6 @@
 #include "app/TypeRegistration.h"
 
+#include "content/ContentRegistration.h"
 #include "gameplay/GameplayRegistration.h"
 #include "monetization/MonetizationRegistration.h"
 #include "platform/audio/AudioRegistration.h"
@@ -17,6 +18,7 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     render::RegisterRenderTypes(registry);
     game::RegisterGameplayTypes(registry);
     ui::RegisterUiTypes(registry);
+    content::RegisterContentComponents(registry);
     game::RegisterProgressionTypes(registry);
     game::RegisterMonetizationTypes(registry);
 }

@@ -14,6 +14,7 @@
 #include "app/Screenshots.h"
 #include "app/TypeRegistration.h"
 #include "framework/utility/Application.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Engine.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
         if (!CanWrite(engine::Application::persistentDataPath(), problem)) {
             std::fprintf(stderr, "airtime: %s\n", problem.c_str());
             return 2;
+        }
+        if (!line->language.empty()) {
+            device::StandIn<device::LinuxLocale>().SetLanguage(line->language);
         }
         app::RegisterAllTypes(engine.registry());
         app::InstallFrameworkBootstrap(engine);

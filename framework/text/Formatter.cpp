@@ -348,11 +348,21 @@ bool Formatter::AppendArg(std::string& out, const FormatArg& arg, std::string_vi
 
 bool Formatter::FormatTo(std::string& out, std::string_view format,
                          std::span<const FormatArg> args) {
+    std::string error;
+    if (TryFormatTo(out, format, args, error)) {
+        return true;
+    }
+    out.append(format);
+    Exceptions::Throw(Malformed(error));
+    return false;
+}
+
+bool Formatter::TryFormatTo(std::string& out, std::string_view format,
+                            std::span<const FormatArg> args, std::string& error) {
     const std::size_t start = out.size();
     auto fail = [&](std::string_view message) {
         out.resize(start);
-        out.append(format);
-        Exceptions::Throw(Malformed(message));
+        error = message;
         return false;
     };
     const char* p = format.data();

@@ -24,6 +24,11 @@ public:
     static bool FormatTo(std::string& out, std::string_view format,
                          std::span<const FormatArg> args);
 
+    // As FormatTo, but a malformed format leaves `out` unchanged and returns the reason in
+    // `error` instead of going to the throw policy, for callers that report it themselves.
+    static bool TryFormatTo(std::string& out, std::string_view format,
+                            std::span<const FormatArg> args, std::string& error);
+
     // Appends one argument as an item with the given format specifier would.
     static bool AppendArg(std::string& out, const FormatArg& arg, std::string_view specifier);
 };

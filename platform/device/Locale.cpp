@@ -3,48 +3,107 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/device/Device.h"
 
 namespace device {
 
-LinuxLocale::LinuxLocale() {
-    const char* value = std::getenv("LC_ALL");
-    if (value == nullptr || *value == '\0') {
-        value = std::getenv("LANG");
+namespace {
+
+const char* Environment(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return value;
+        }
     }
-    SetLocale(value != nullptr ? value : "");
+    return "";
+}
+
+std::string Lower(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+// Languages whose one-word name is not their English display name without spaces.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kNamed{{
+    {"nb", "Norwegian"},
+    {"nn", "Norwegian"},
+    {"no", "Norwegian"},
+    {"in", "Indonesian"},
+}};
+
+bool TraditionalChinese(std::string_view region, std::string_view script) {
+    return script == "hant" || region == "TW" || region == "HK" || region == "MO";
+}
+
+}  // namespace
+
+LinuxLocale::LinuxLocale() {
+    messages_ = Parse(Environment({"LC_ALL", "LC_MESSAGES", "LANG"}));
+    const Parsed culture = Parse(Environment({"LC_ALL", "LANG"}));
+    language_ = culture.language;
+    region_ = culture.region;
+}
+
+LinuxLocale::Parsed LinuxLocale::Parse(std::string_view posixName) {
+    Parsed parsed;
+    const std::size_t at = posixName.find('@');
+    if (at != std::string_view::npos) {
+        parsed.script = Lower(posixName.substr(at + 1));
+    }
+    std::string_view base = posixName.substr(0, posixName.find_first_of(".@"));
+    if (base.empty() || base == "C" || base == "POSIX") {
+        parsed.language = "en";
+        return parsed;
+    }
+    const std::size_t split = base.find_first_of("_-");
+    parsed.language = Lower(base.substr(0, split));
+    if (split != std::string_view::npos) {
+        for (char c : base.substr(split + 1)) {
+            parsed.region += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    return parsed;
 }
 
 void LinuxLocale::SetLocale(std::string_view posixName) {
-    const std::size_t end = posixName.find_first_of(".@");
-    std::string_view base = posixName.substr(0, end);
-    if (base.empty() || base == "C" || base == "POSIX") {
-        language_ = "en";
-        region_.clear();
-        return;
-    }
-    const std::size_t split = base.find_first_of("_-");
-    language_.clear();
-    for (char c : base.substr(0, split)) {
-        language_ += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    region_.clear();
-    if (split != std::string_view::npos) {
-        for (char c : base.substr(split + 1)) {
-            region_ += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
+    messages_ = Parse(posixName);
+    language_ = messages_.language;
+    region_ = messages_.region;
 }
 
 std::string LinuxLocale::language() {
-    icu::UnicodeString name;
-    icu::Locale(language_.c_str()).getDisplayLanguage(icu::Locale::getEnglish(), name);
+    if (!languageOverride_.empty()) {
+        return languageOverride_;
+    }
+    const std::string& code = messages_.language;
+    if (code == "zh") {
+        return TraditionalChinese(messages_.region, messages_.script) ? "ChineseTraditional"
+                                                                      : "ChineseSimplified";
+    }
+    for (const auto& [iso, name] : kNamed) {
+        if (code == iso) {
+            return std::string(name);
+        }
+    }
+    icu::UnicodeString display;
+    icu::Locale(code.c_str()).getDisplayLanguage(icu::Locale::getEnglish(), display);
     std::string english;
-    name.toUTF8String(english);
-    return english.empty() || english == language_ ? "Unknown" : english;
+    display.toUTF8String(english);
+    if (english.empty() || english == code) {
+        return "Unknown";
+    }
+    std::erase(english, ' ');
+    return english;
 }
 
 std::string LinuxLocale::cultureName() {

@@ -9,7 +9,8 @@ namespace device {
 class ILocale {
 public:
     virtual ~ILocale() = default;
-    // The language's English name ("English", "German", "Arabic").
+    // The system language as one word in English: "English", "German", "Arabic",
+    // "ChineseSimplified", "ChineseTraditional", "Norwegian"; "Unknown" when it has no name.
     virtual std::string language() = 0;
     // Upper-case region code ("US", "DE"); empty when the system names none.
     virtual std::string region() = 0;
@@ -17,8 +18,9 @@ public:
     virtual std::string cultureName() = 0;
 };
 
-// Reads LC_ALL, else LANG ("de_DE.UTF-8"); C and POSIX mean English without a region. Tests
-// replace the environment's answer with SetLocale.
+// The language comes from LC_ALL, else LC_MESSAGES, else LANG; the region and culture from
+// LC_ALL, else LANG ("de_DE.UTF-8"). C and POSIX mean English without a region. Tests replace
+// the environment's answer with SetLocale.
 class LinuxLocale final : public ILocale {
 public:
     LinuxLocale();
@@ -27,11 +29,23 @@ public:
     std::string region() override { return region_; }
     std::string cultureName() override;
 
-    // A POSIX locale name such as "ar_SA.UTF-8" or "de_DE".
+    // A POSIX locale name such as "ar_SA.UTF-8" or "de_DE", for language and region alike.
     void SetLocale(std::string_view posixName);
+    // Reports `name` ("German") as the system language from now on, whatever the locale says;
+    // the empty name goes back to the locale's language.
+    void SetLanguage(std::string name) { languageOverride_ = std::move(name); }
 
 private:
-    std::string language_;  // ISO code, lower case
+    struct Parsed {
+        std::string language;  // ISO code, lower case
+        std::string region;    // upper case
+        std::string script;    // from a "@modifier" such as "@hant", lower case
+    };
+    static Parsed Parse(std::string_view posixName);
+
+    Parsed messages_;
+    std::string languageOverride_;
+    std::string language_;  // ISO code of the culture, lower case
     std::string region_;
 };
 

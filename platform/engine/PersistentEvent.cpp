@@ -7,6 +7,10 @@
 namespace engine {
 
 void PersistentEvent::Invoke() {
+    Invoke(PersistentArgument{});
+}
+
+void PersistentEvent::Invoke(const PersistentArgument& value) {
     // Copies, so a call that rewires this event does not disturb the loop.
     auto calls = this->calls;
     auto listeners = listeners_;
@@ -22,7 +26,8 @@ void PersistentEvent::Invoke() {
             }
             if (const WiredMethod* method = info->FindMethod(call.method)) {
                 try {
-                    (*method)(*component, call.argument);
+                    const bool fixed = !std::holds_alternative<std::monostate>(call.argument);
+                    (*method)(*component, fixed ? call.argument : value);
                 } catch (const std::exception& e) {
                     Console::LogError(
                         "wired call " + call.component + "." + call.method + " failed: " + e.what(),

@@ -43,6 +43,9 @@ public:
     std::size_t listenerCount() const { return listeners_->count(); }
 
     void Invoke();
+    // As Invoke, for an event that carries a value (a text that changed): calls wired without a
+    // fixed argument receive `value`; calls with one keep theirs.
+    void Invoke(const PersistentArgument& value);
 
     std::vector<PersistentCall> calls;
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/FallbackFontFace.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FreeTypeFace.h"
 
@@ -141,6 +142,24 @@ void AttachFallbacks(Font& font) {
     }
 }
 
+std::unique_ptr<IFontFace> BuiltinFace() {
+    std::unique_ptr<FreeTypeFace> primary = FromFontconfig(FontLibrary::kBuiltinFamily);
+    if (!primary) {
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<IFontFace>> faces;
+    faces.push_back(std::move(primary));
+    for (std::string_view family : FontLibrary::kBuiltinFallbackFamilies) {
+        if (auto face = FromFontconfig(family)) {
+            faces.push_back(std::move(face));
+        } else {
+            engine::Console::LogWarning("Fallback font '" + std::string(family) +
+                                        "' of the built-in font was not found");
+        }
+    }
+    return std::make_unique<FallbackFontFace>(std::move(faces));
+}
+
 }  // namespace
 
 std::shared_ptr<Font> FontLibrary::Get(std::string_view name) {
@@ -149,9 +168,9 @@ std::shared_ptr<Font> FontLibrary::Get(std::string_view name) {
         return it->second;
     }
     const bool builtin = name == kBuiltinName;
-    std::unique_ptr<IFontFace> face = builtin ? nullptr : FromFolders(name);
-    if (!face) {
-        face = FromFontconfig(builtin ? kBuiltinFamily : name);
+    std::unique_ptr<IFontFace> face = builtin ? BuiltinFace() : FromFolders(name);
+    if (!face && !builtin) {
+        face = FromFontconfig(name);
     }
     if (!face) {
         engine::Console::LogError("Font '" + std::string(name) + "' was not found");

@@ -27,7 +27,8 @@ struct FreeTypeFace::Impl {
     }
 };
 
-FreeTypeFace::FreeTypeFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FreeTypeFace::FreeTypeFace(std::unique_ptr<Impl> impl, std::filesystem::path file, int faceIndex)
+    : impl_(std::move(impl)), file_(std::move(file)), faceIndex_(faceIndex) {}
 FreeTypeFace::~FreeTypeFace() = default;
 
 std::unique_ptr<FreeTypeFace> FreeTypeFace::Open(const std::filesystem::path& file, int faceIndex) {
@@ -40,7 +41,7 @@ std::unique_ptr<FreeTypeFace> FreeTypeFace::Open(const std::filesystem::path& fi
         !FT_IS_SCALABLE(impl->face)) {
         return nullptr;
     }
-    return std::unique_ptr<FreeTypeFace>(new FreeTypeFace(std::move(impl)));
+    return std::unique_ptr<FreeTypeFace>(new FreeTypeFace(std::move(impl), file, faceIndex));
 }
 
 std::string FreeTypeFace::familyName() const {

@@ -27,10 +27,17 @@ public:
     // layout measured.
     bool Rasterize(char32_t character, float pixelSize, GlyphBitmap& out) override;
 
+    // Where the face was read from, for code that opens the same face with another library
+    // (text shaping, rasterising).
+    const std::filesystem::path& file() const { return file_; }
+    int faceIndex() const { return faceIndex_; }
+
 private:
     struct Impl;
-    explicit FreeTypeFace(std::unique_ptr<Impl> impl);
+    FreeTypeFace(std::unique_ptr<Impl> impl, std::filesystem::path file, int faceIndex);
     std::unique_ptr<Impl> impl_;
+    std::filesystem::path file_;
+    int faceIndex_;
 };
 
 }  // namespace ui

@@ -115,7 +115,8 @@ void RegisterUiTypes(engine::ComponentRegistry& registry) {
         .Field("verticalOverflow", &Text::verticalOverflow)
         .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
         .Field("resizeTextMinSize", &Text::resizeTextMinSize)
-        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+        .Method("SetText", &Text::SetText);
 
     registry.Register<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)

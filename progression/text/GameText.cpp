@@ -2,13 +2,35 @@
 
 #include <cmath>
 
+#include "framework/core/Core.h"
+#include "framework/core/ILocalizationService.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
 
 namespace game {
 
-std::optional<std::string> GameText::TryGetString(std::string_view) {
-    return std::nullopt;
+std::optional<std::string> GameText::TryGetString(std::string_view key) {
+    framework::ILocalizationService* localization = framework::Core::Localization();
+    std::string value;
+    if (localization == nullptr || !localization->TryGetString(key, value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::string> GameText::TryGetStringFormat(std::string_view key,
+                                                        std::span<const std::string> values) {
+    framework::ILocalizationService* localization = framework::Core::Localization();
+    std::string value;
+    try {
+        if (localization == nullptr || !localization->TryGetStringFormat(key, value, values)) {
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+        // A translation that wants more values than the game has: the caller's own text serves.
+        return std::nullopt;
+    }
+    return value;
 }
 
 void GameText::SetValueTxt(ui::Text* text, long long value, std::string_view prefix,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,17 @@ class Text;
 
 namespace game {
 
-// The game's text helpers: localized strings and numbers on labels. Until the localization
-// service is connected no key has a translation, so callers take their own fallbacks.
+// The game's text helpers: localized strings and numbers on labels. A key without a
+// translation (or without the localization service) gives nothing, and callers take their own
+// fallbacks.
 class GameText {
 public:
     // The active language's text for `key`; nothing when there is none.
     static std::optional<std::string> TryGetString(std::string_view key);
+    // The same, used as a composite format with `values`; nothing as well when the translation
+    // needs more values.
+    static std::optional<std::string> TryGetStringFormat(std::string_view key,
+                                                         std::span<const std::string> values);
 
     // `value` in "N0" form in the device culture between `prefix` and `suffix`.
     static void SetValueTxt(ui::Text* text, long long value, std::string_view prefix = {},

@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "progression/coins/CoinsManager.h"
+#include "progression/text/GameText.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "progression/widgets/AnimatedObject.h"
 
@@ -25,7 +26,9 @@ void SetObjectActive(const engine::Handle<engine::GameObject>& object, bool acti
 void UpgradeButton::SetLevel(int level) {
     maxUpgrade = level >= CarParameterManager::MaxUpgradesLevels;
     if (ui::Text* text = levelValueTxt.get()) {
-        text->SetText("LEVEL " + std::to_string(level + 1));
+        const std::string shown = std::to_string(level + 1);
+        const auto translated = GameText::TryGetStringFormat("upgrade_level", std::span(&shown, 1));
+        text->SetText(translated ? *translated : "LEVEL " + shown);
     }
 }
 

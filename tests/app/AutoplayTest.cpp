@@ -78,6 +78,19 @@ TEST_F(AutoplayTest, TheSameSeedAndStartOnTheSameProgressPlayTheSameRuns) {
     EXPECT_EQ(RunLines(first.out), RunLines(second.out));
 }
 
+TEST_F(AutoplayTest, RunsFinishInGermanAndInArabic) {
+    for (const char* language : {"German", "Arabic"}) {
+        const Outcome outcome = RunAirtime(Folder(language), std::string("--headless --autoplay "
+                                                                         "--runs 2 --lang ") +
+                                                                 language);
+        ASSERT_EQ(outcome.exitCode, 0) << language << outcome.err;
+        EXPECT_EQ(RunLines(outcome.out).size(), 2u) << language << outcome.out;
+        EXPECT_EQ(outcome.err.find("There's no language"), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.err.find("not found in localization data"), std::string::npos)
+            << outcome.err;
+    }
+}
+
 TEST_F(AutoplayTest, DamagedStoredDataNeverStopsTheGame) {
     const std::filesystem::path data = Folder("damaged");
     std::ofstream(data / "settings.db") << "this is not a database, just bytes left by a crash";

@@ -48,7 +48,8 @@ TEST_F(MainSceneTest, APlayMenuButtonCanBeTappedOnceItsBoardHasSlidIn) {
     manager->ShowBoard(Board::playMenu);
     EXPECT_FALSE(ui.Tap("Canvas/playMenu/Controls/Start")) << "still sliding in";
     RunFor(3);
-    EXPECT_EQ(ui.TextAt("Canvas/playMenu/Body/Title"), "AIRTIME");
+    EXPECT_EQ(ui.TextAt("Canvas/playMenu/Body/Title"), "game_title")
+        << "without the framework a label shows its key";
     EXPECT_TRUE(ui.Tap("Canvas/playMenu/Controls/UpgradeOfflineEarning"));
     manager->ShowBoard(Board::settings);
     RunFor(3);

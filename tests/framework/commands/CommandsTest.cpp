@@ -33,17 +33,67 @@ public:
     void SetBoolProperty(const std::string& key, bool value) override {
         Received().push_back(key + (value ? "=true" : "=false"));
     }
+    std::string DefaultLocalContainerKey() const override { return "local"; }
+    std::shared_ptr<SmartProperty<std::string>> GetStringProperty(
+        std::string_view, std::string_view, std::string_view defaultValue) override {
+        return std::make_shared<SmartProperty<std::string>>(std::string(defaultValue));
+    }
 
 protected:
     void InitializeService() override {}
     void DeinitializeService() override {}
 };
 
+// Records the switches it is asked for; every other call answers as a service with no data.
 class TestLocalizationService : public CoreService, public ILocalizationService {
 public:
-    void SetActiveLanguage(const std::string& languageName) override {
-        Received().push_back("language=" + languageName);
+    void SetActiveLanguage(std::string_view languageName) override {
+        Received().push_back("language=" + std::string(languageName));
     }
+    void SetActiveLanguage(const ILanguage*) override {}
+    const ILanguage* ActiveLanguage() const override { return nullptr; }
+    const ILanguage* GetLanguage(std::string_view) override { return nullptr; }
+    std::string GetString(std::string_view key) override { return std::string(key); }
+    std::string GetString(std::string_view key, std::string_view) override {
+        return std::string(key);
+    }
+    std::string GetString(std::string_view key, const ILanguage*) override {
+        return std::string(key);
+    }
+    std::string GetStringFormat(std::string_view key, std::span<const std::string>) override {
+        return std::string(key);
+    }
+    bool TryGetString(std::string_view, std::string&) override { return false; }
+    bool TryGetString(std::string_view, std::string_view, std::string&) override { return false; }
+    bool TryGetString(std::string_view, const ILanguage*, std::string&) override { return false; }
+    bool TryGetStringFormat(std::string_view, std::string&, std::span<const std::string>) override {
+        return false;
+    }
+    std::string ApplyBiDi(std::string_view text) override { return std::string(text); }
+    std::string ApplyBiDi(std::string_view text, const ILanguage*) override {
+        return std::string(text);
+    }
+    std::vector<std::string> GetAllLanguageNames() const override { return {}; }
+    std::vector<const ILanguage*> GetAllLanguages() const override { return {}; }
+    std::vector<std::string> GetAllLocales(std::string_view) override { return {}; }
+    std::vector<std::string> GetAllLocales() override { return {}; }
+    std::vector<std::string> GetAllStrings(const ILanguage*) override { return {}; }
+    std::vector<std::string> GetAllStrings() override { return {}; }
+    bool ValidateFont(const std::shared_ptr<ui::Font>&, std::string_view) override { return false; }
+    bool FontSupportsLanguage(const std::shared_ptr<ui::Font>&, const ILanguage*) override {
+        return false;
+    }
+    std::shared_ptr<ui::Font> ValidateFontForCurrentLanguage(
+        const std::shared_ptr<ui::Font>& font) override {
+        return font;
+    }
+    void RegisterILanguageChangeObserver(ILanguageChangeObserver*) override {}
+    void UnregisterILanguageChangeObserver(ILanguageChangeObserver*) override {}
+    void ForgetILanguageChangeObserver(ILanguageChangeObserver*) override {}
+    Event<const ILanguage*>& LanguageChanged() override { return languageChanged_; }
+
+private:
+    Event<const ILanguage*> languageChanged_;
 
 protected:
     void InitializeService() override {}

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -30,12 +34,58 @@ TEST_F(DeviceTest, LocaleComesFromAPosixLocaleName) {
         {"POSIX", "English", "", "en"},
         {"", "English", "", "en"},
         {"xx_YY", "Unknown", "YY", "xx-YY"},
+        {"zh_CN.UTF-8", "ChineseSimplified", "CN", "zh-CN"},
+        {"zh_TW.UTF-8", "ChineseTraditional", "TW", "zh-TW"},
+        {"zh_SG@hant", "ChineseTraditional", "SG", "zh-SG"},
+        {"nb_NO.UTF-8", "Norwegian", "NO", "nb-NO"},
+        {"pt_BR", "Portuguese", "BR", "pt-BR"},
+        {"hi_IN", "Hindi", "IN", "hi-IN"},
     };
     for (const Case& c : cases) {
         StandIn<LinuxLocale>().SetLocale(c.posix);
         EXPECT_EQ(Locale::systemLanguage(), c.language) << c.posix;
         EXPECT_EQ(Locale::region(), c.region) << c.posix;
         EXPECT_EQ(Locale::cultureName(), c.culture) << c.posix;
+    }
+}
+
+TEST_F(DeviceTest, TheLanguageFollowsLcMessagesAndCanBeSetOutright) {
+    struct Case {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* language;
+        const char* culture;
+    };
+    const Case cases[] = {
+        {"", "", "de_DE.UTF-8", "German", "de-DE"},
+        {"", "fr_FR.UTF-8", "de_DE.UTF-8", "French", "de-DE"},
+        {"it_IT.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "Italian", "it-IT"},
+    };
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    auto set = [](const char* name, const char* value) {
+        if (*value == '\0') {
+            ::unsetenv(name);
+        } else {
+            ::setenv(name, value, 1);
+        }
+    };
+    for (const Case& c : cases) {
+        set("LC_ALL", c.all);
+        set("LC_MESSAGES", c.messages);
+        set("LANG", c.lang);
+        LinuxLocale locale;
+        EXPECT_EQ(locale.language(), c.language) << c.messages;
+        EXPECT_EQ(locale.cultureName(), c.culture) << c.messages;
+        locale.SetLanguage("Thai");
+        EXPECT_EQ(locale.language(), "Thai");
+    }
+    for (const auto& [name, value] : saved) {
+        set(name, value ? value->c_str() : "");
     }
 }
 

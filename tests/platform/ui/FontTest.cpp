@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/FallbackFontFace.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontLibrary.h"
 #include "tests/support/EngineFixture.h"
@@ -51,6 +52,37 @@ TEST_F(FontTest, CoversLatinHebrewArabicAndLeavesCjkToTheCjkFont) {
     }
     EXPECT_FALSE(dejavu->HasCharacter(U'\u4e2d'));
     EXPECT_TRUE(dejavu->HasCharacter(U'\u05d0'));
+}
+
+TEST_F(FontTest, TheBuiltinFontFallsBackToFacesForEveryOtherScript) {
+    const auto builtin = ui::FontLibrary::Builtin();
+    const auto dejavu = Load("DejaVu Sans");
+    struct Case {
+        const char* what;
+        char32_t character;
+        const char* family;
+    };
+    const Case cases[] = {
+        {"Latin", U'A', "DejaVu Sans"},
+        {"Arabic form", U'\ufefb', "DejaVu Sans"},
+        {"CJK", U'\u4e2d', "WenQuanYi Micro Hei"},
+        {"Hangul", U'\ud55c', "WenQuanYi Micro Hei"},
+        {"Thai", U'\u0e01', "Loma"},
+        {"Devanagari", U'\u0915', "Lohit Devanagari"},
+    };
+    auto* faces = dynamic_cast<ui::FallbackFontFace*>(&builtin->face());
+    ASSERT_NE(faces, nullptr);
+    for (const Case& c : cases) {
+        ui::IFontFace* face = faces->FaceFor(c.character);
+        ASSERT_NE(face, nullptr) << c.what;
+        EXPECT_EQ(face->familyName(), c.family) << c.what;
+        EXPECT_TRUE(builtin->HasCharacter(c.character)) << c.what;
+    }
+    EXPECT_FALSE(builtin->HasCharacter(U'\U0010FFFD')) << "no face has private-use characters";
+    EXPECT_FLOAT_EQ(builtin->Advance(U'A', 20), dejavu->Advance(U'A', 20));
+    // A fallback glyph is scaled into the first face's units: an ideograph is about one em.
+    EXPECT_NEAR(builtin->Advance(U'\u4e2d', 20), 20, 2);
+    EXPECT_FLOAT_EQ(builtin->LineHeight(20), dejavu->LineHeight(20));
 }
 
 TEST_F(FontTest, GlyphMetricsScaleWithSizeAndFollowTheFontsDesign) {

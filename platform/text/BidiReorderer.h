@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// Unicode bidirectional classes (UAX #9), in ICU's order.
+enum class BidiClass {
+    L,
+    R,
+    EN,
+    ES,
+    ET,
+    AN,
+    CS,
+    B,
+    S,
+    WS,
+    ON,
+    LRE,
+    LRO,
+    AL,
+    RLE,
+    RLO,
+    PDF,
+    NSM,
+    BN,
+    FSI,
+    LRI,
+    RLI,
+    PDI
+};
+
+// Turns logical text into the order in which it is drawn, paragraph by paragraph (the Unicode
+// Bidirectional Algorithm, with mirrored brackets), shaping Arabic letters into their joined
+// presentation forms. Before shaping, each paragraph is normalised with two replaceable maps:
+// every UTF-16 unit with a decomposition is replaced by it, then the longest sequence found in
+// the composition map is replaced by its character, so text that arrives already shaped or
+// decomposed is shaped the same way as plain letters. Directional marks are dropped from the
+// result, since nothing draws them. Both maps start empty. One object per owner; not shared
+// between threads.
+class BidiReorderer {
+public:
+    using DecompositionMap = std::map<char16_t, std::u16string>;
+    using CompositionMap = std::map<std::u16string, char16_t>;
+
+    static BidiClass GetBidiClass(char32_t character);
+
+    DecompositionMap& decompositionMap() { return decomposition_; }
+    void SetCompositionMap(CompositionMap map);
+    const CompositionMap& compositionMap() const { return composition_; }
+
+    // Paragraphs end at "\n", "\r\n" or "\r"; the separators are kept in place. Invalid UTF-8
+    // becomes U+FFFD.
+    std::string LogicalToVisual(std::string_view utf8) const;
+
+private:
+    std::u16string Normalise(std::u16string_view paragraph) const;
+
+    DecompositionMap decomposition_;
+    CompositionMap composition_;
+    std::size_t longestComposition_ = 0;
+};
+
+}  // namespace text
