@@ -1,6 +1,8 @@
 #include "tests/support/LoopbackHttpServer.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace testing_support {
 
@@ -20,6 +22,15 @@ void LoopbackHttpServer::Start() {
     }
     // The socket already listens, so requests made before the thread runs wait in its backlog.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop that comes before the accept loop runs is lost, and the loop would then wait for
+    // ever; so the server counts as started only once the loop runs.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server_.is_running()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            throw std::runtime_error("the loopback server did not start");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::string LoopbackHttpServer::Url(const std::string& path) const {
