@@ -13,6 +13,7 @@
 #include "progression/coins/CoinsManager.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "progression/upgrades/UpgradeButton.h"
+#include "progression/widgets/GuiRectAnim.h"
 #include "tests/progression/EconomyFixture.h"
 #include "tests/support/UiHarness.h"
 
@@ -41,8 +42,10 @@ protected:
         coinChanges.clear();
     }
 
+    // Whether the button can be used once its slide rests on screen; while the play menu is
+    // away or sliding, the slide holds every button off.
     static bool Interactable(const UpgradeButton* button) {
-        return button->gameObject().GetComponent<ui::Button>()->interactable;
+        return button->GetComponent<game::GuiRectAnim>()->buttonInteractable();
     }
 
     static std::uint32_t Balance() { return game::CoinsManager::Instance()->coinValueFast; }
