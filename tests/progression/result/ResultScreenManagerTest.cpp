@@ -10,7 +10,9 @@
 #include "platform/device/Locale.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/coins/CoinsManager.h"
 #include "progression/result/ResultScreenManager.h"
@@ -160,5 +162,80 @@ TEST_F(ResultPageTest, ReachingTheFinishUnlocksTheNextLevel) {
     EXPECT_TRUE(result->firstTimeLevelUnlocked);
     EXPECT_TRUE(levels->IsNextLevelUnlocked());
 }
+
+}  // namespace
+
+namespace {
+
+// The bonus is nearest(coin multiplier x reward) in the single precision of the editor's
+// multiplier: a fresh install's 0.1 makes 25 the tie 2.5 and 45 the tie 4.5, both to even.
+struct BonusCase {
+    const char* name;
+    long long reward;
+    int car;
+    long long bonus;
+    long long byCar;
+};
+
+class BonusTest : public ResultPageTest, public ::testing::WithParamInterface<BonusCase> {};
+
+TEST_P(BonusTest, IsRoundedInTheMultipliersOwnPrecision) {
+    engine::Settings().SetInt("selectedCar", GetParam().car);
+    OpenMain();
+    ASSERT_FLOAT_EQ(game::CarParameterManager::Instance()->GetCurrentCoinMultiplier(), 0.1f);
+    ResultScreenManager* result = ShowResult(100, GetParam().reward);
+    EXPECT_EQ(result->totalBonus, GetParam().bonus);
+    EXPECT_EQ(result->totalBonusByCar, GetParam().byCar);
+    RunFor(5);
+    EXPECT_EQ(ui.TextAt("Canvas/resultPage/Controls/Get/Label"),
+              std::to_string(GetParam().reward + GetParam().bonus + GetParam().byCar));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, BonusTest,
+                         ::testing::Values(BonusCase{"tie_down", 25, 0, 2, 0},
+                                           BonusCase{"tie_down_again", 45, 0, 4, 0},
+                                           BonusCase{"tie_up", 35, 0, 4, 0},
+                                           BonusCase{"nothing", 0, 0, 0, 0},
+                                           BonusCase{"coin_perk", 125, 6, 12, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The bar grows with the counted distance over the level's scale, its labels mark every 100 m
+// of a scale-1 level, and the finish mark lights only for a run that reached the finish.
+struct BarCase {
+    const char* name;
+    int levelPrefsID;
+    int distance;
+    bool finished;
+    const char* lastLabel;
+    float barScale;
+};
+
+class ProgressBarTest : public ResultPageTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(ProgressBarTest, FollowsTheCountAndMarksTheFinish) {
+    engine::Settings().SetInt("lu" + std::to_string(GetParam().levelPrefsID), 1);
+    engine::Settings().SetInt("currentSelectedLevelPrefsID", GetParam().levelPrefsID);
+    OpenMain();
+    ResultScreenManager* result = ResultScreenManager::Instance();
+    result->finish->done = GetParam().finished;
+    ShowResult(GetParam().distance, 10);
+    RunFor(0.5);
+    const float midway = result->progressBar->localScale().x;
+    EXPECT_GT(midway, 1);
+    EXPECT_LT(midway, GetParam().barScale) << "the bar grows with the count";
+    ASSERT_TRUE(RunUntilGame([result] { return !result->CountUpRunning(); }, 10));
+    EXPECT_FLOAT_EQ(result->progressBar->localScale().x, GetParam().barScale);
+    EXPECT_EQ(result->barPointer->position(), result->progressBarEnd->position());
+    EXPECT_EQ(ui.TextAt("Canvas/resultPage/Body/Progress/Label5"), GetParam().lastLabel);
+    EXPECT_EQ(result->barTargetEnabled->enabled(), GetParam().finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ProgressBarTest,
+    ::testing::Values(BarCase{"short", 11, 320, false, "500", 320},
+                      BarCase{"finished", 11, 520, true, "500", 520},
+                      BarCase{"long_level_finished", 12, 600, true, "600", 500},
+                      BarCase{"long_level_past_the_mark", 12, 700, false, "600", 700 / 1.2f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
