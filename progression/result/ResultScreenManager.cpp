@@ -65,9 +65,18 @@ void SlideOut(const engine::Handle<GuiRectAnim>& anim) {
     }
 }
 
-void Place(const engine::Handle<engine::Transform>& anchor, const engine::Vector3& at) {
-    if (engine::Transform* transform = anchor.get()) {
-        transform->SetLocalPosition(at);
+// Puts an anchor at `at` and moves the control standing on it by as much, both its resting
+// place and its hiding place, so that it slides to and from its new place.
+void Place(const engine::Handle<engine::Transform>& anchor,
+           const engine::Handle<GuiRectAnim>& control, const engine::Vector3& at) {
+    engine::Transform* place = anchor.get();
+    if (place == nullptr) {
+        return;
+    }
+    const engine::Vector3 delta = at - place->localPosition();
+    place->SetLocalPosition(at);
+    if (GuiRectAnim* widget = control.get()) {
+        widget->EditPositions(delta);
     }
 }
 
@@ -348,7 +357,7 @@ engine::Routine ResultScreenManager::CountUp() {
             break;
         case Finish::unlockedBefore:
             co_await engine::WaitSeconds{0.75f};
-            Place(getButtonTransformDelta, kGetBesideNextLevel);
+            Place(getButtonTransformDelta, getButtonAnim, kGetBesideNextLevel);
             UpdateNextLevelButtons();
             SlideIn(getButtonAnim);
             SlideIn(nextLevel2Anim);
@@ -386,8 +395,8 @@ void ResultScreenManager::ShowButtonsAfterVideo() {
         case Finish::unlockedBefore:
             SlideIn(continueButtonAnim);
             SlideOut(nextLevelAnim);
-            Place(getButtonTransformDelta, kGetBesideNextLevel);
-            Place(nextLevelButtonTransformDelta, kNextLevelUnderContinue);
+            Place(getButtonTransformDelta, getButtonAnim, kGetBesideNextLevel);
+            Place(nextLevelButtonTransformDelta, nextLevel2Anim, kNextLevelUnderContinue);
             UpdateNextLevelButtons();
             SlideIn(nextLevel2Anim);
             break;
@@ -415,7 +424,7 @@ void ResultScreenManager::ShowButtonsWithoutVideo() {
         case Finish::unlockedBefore:
             SlideIn(getButtonAnim);
             SlideOut(nextLevelAnim);
-            Place(getButtonTransformDelta, kGetBesideNextLevel);
+            Place(getButtonTransformDelta, getButtonAnim, kGetBesideNextLevel);
             UpdateNextLevelButtons();
             SlideIn(nextLevel2Anim);
             break;

@@ -103,7 +103,9 @@ public:
     engine::Handle<GuiRectAnim> nextLevelAnim;
     engine::Handle<GuiRectAnim> nextLevel2Anim;
     engine::Handle<GuiRectAnim> videoAdRewardAnim;
-    // Moved aside so that get and the second next-level button stand side by side.
+    // Where get and the second next-level button stand, as offsets from their places in the
+    // scene: get moves aside to share its row with that button, which moves under continue
+    // after a video.
     engine::Handle<engine::Transform> getButtonTransformDelta;
     engine::Handle<engine::Transform> nextLevelButtonTransformDelta;
     engine::Handle<ResultPageParticleController> resultPageParticleController;

@@ -44,7 +44,7 @@ TEST_F(RunScenarioTest, LeavingTheResultBoardReloadsMainOntoThePlayMenu) {
     RunFor(1);
     // A run that reached the finish leaves by the next-level button, any other by get.
     const char* exit = result->finishedLevel && result->firstTimeLevelUnlocked
-                           ? "Canvas/resultPage/NextLevel"
+                           ? "Canvas/resultPage/Controls/NextLevel"
                            : "Canvas/resultPage/Controls/Get";
     ASSERT_TRUE(ui.Tap(exit));
     RunFor(3);

@@ -58,6 +58,9 @@ class ResultLayoutTest : public ResultChoreographyTest,
 TEST_P(ResultLayoutTest, NothingIsOfferedUntilTheCountHasShownWhatItPays) {
     OpenMain();
     ShowResult(GetParam().ending);
+    RunFor(0.5);
+    EXPECT_FALSE(ui.IsActive("Canvas/resultPage/Body/Reward")) << "slides in after the distance";
+    EXPECT_FALSE(ui.IsActive("Canvas/resultPage/Body/Bonus"));
     // While distance, reward and bonus are still counting, no control can be pressed.
     const std::string bonus = std::to_string(result()->totalBonus);
     while (ui.TextAt("Canvas/resultPage/Body/Bonus") != bonus) {
@@ -179,8 +182,8 @@ TEST_F(ResultChoreographyTest, TheNextLevelButtonShowsTheNextLevelAndGo) {
     OpenMain();
     ShowResult(Ending::unlocks_next);
     FinishCountUp();
-    EXPECT_EQ(ui.TextAt("Canvas/resultPage/NextLevel/Label"), "GO");
-    EXPECT_EQ(support::UiHarness::Find("Canvas/resultPage/NextLevel/Picture")
+    EXPECT_EQ(ui.TextAt("Canvas/resultPage/Controls/NextLevel/Label"), "GO");
+    EXPECT_EQ(support::UiHarness::Find("Canvas/resultPage/Controls/NextLevel/Picture")
                   ->GetComponent<ui::Image>()
                   ->sprite,
               levels()->LevelParameters()[1].sprite);
@@ -197,7 +200,7 @@ TEST_F(ResultChoreographyTest, OnTheLastLevelNextLevelIsComingSoonAndReplaysIt) 
     FinishCountUp();
     EXPECT_FALSE(result()->firstTimeLevelUnlocked) << "nothing lies beyond the last level";
     EXPECT_EQ(Offered(), (Set{kGet, kNextLevel2, kVideo}));
-    EXPECT_EQ(ui.TextAt("Canvas/resultPage/NextLevelRow/NextLevel2/Label"), "COMING\nSOON");
+    EXPECT_EQ(ui.TextAt("Canvas/resultPage/Controls/NextLevel2/Label"), "COMING\nSOON");
     const long long coins = result()->ResultCoins();
     ASSERT_TRUE(ui.Tap(kNextLevel2));
     RunFor(3);

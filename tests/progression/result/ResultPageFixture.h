@@ -17,9 +17,9 @@
 namespace result_test {
 
 constexpr const char* kGet = "Canvas/resultPage/Controls/Get";
-constexpr const char* kContinue = "Canvas/resultPage/Continue";
-constexpr const char* kNextLevel = "Canvas/resultPage/NextLevel";
-constexpr const char* kNextLevel2 = "Canvas/resultPage/NextLevelRow/NextLevel2";
+constexpr const char* kContinue = "Canvas/resultPage/Controls/Continue";
+constexpr const char* kNextLevel = "Canvas/resultPage/Controls/NextLevel";
+constexpr const char* kNextLevel2 = "Canvas/resultPage/Controls/NextLevel2";
 constexpr const char* kVideo = "Canvas/resultPage/Videos/VideoMultiplier";
 constexpr const char* kControls[] = {kGet, kContinue, kNextLevel, kNextLevel2, kVideo};
 
