@@ -2,10 +2,9 @@
 
 #include "platform/device/Screen.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Selectable.h"
@@ -54,24 +53,10 @@ engine::GameObject* UiHarness::Find(std::string_view path) {
     if (control == nullptr || !control->isActiveAndEnabled() || !control->IsInteractable()) {
         return ::testing::AssertionFailure() << path << " is not an interactable control";
     }
-    const ui::RectTransform* rect = ui::RectTransform::Of(*object);
-    if (rect == nullptr) {
-        return ::testing::AssertionFailure() << path << " is not on a canvas";
+    if (!ui::FindPressPoint(*object)) {
+        return ::testing::AssertionFailure() << path << " is off the screen or covered";
     }
-    const engine::Vector2 centre = ui::RectTransformUtility::ScreenCenter(*rect);
-    if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(device::Screen::width()) ||
-        centre.y > static_cast<float>(device::Screen::height())) {
-        return ::testing::AssertionFailure() << path << " is off the screen";
-    }
-    const auto hit = ui::GraphicRaycaster::Raycast(centre);
-    for (const engine::Transform* at = hit ? &hit->gameObject->transform() : nullptr;
-         at != nullptr; at = at->parent()) {
-        if (&at->gameObject() == object) {
-            return ::testing::AssertionSuccess();
-        }
-    }
-    return ::testing::AssertionFailure()
-           << path << " is covered by " << (hit ? hit->gameObject->name() : std::string("nothing"));
+    return ::testing::AssertionSuccess();
 }
 
 void UiHarness::TapAt(engine::Vector2 screenPoint) {

@@ -25,8 +25,8 @@ public:
     // frame and a release in the next. Refuses, with the reason, when no event system is on,
     // the object is not active in the hierarchy or its control is not interactable.
     ::testing::AssertionResult Tap(std::string_view path);
-    // Whether a tap on the object at `path` would reach it: the checks of `Tap`, its centre on
-    // the screen, and nothing drawn over that centre. Runs no frame.
+    // Whether a press can reach the control at `path`: the checks of `Tap`, and some point of
+    // it on the screen that nothing covers. Runs no frame.
     static ::testing::AssertionResult Tappable(std::string_view path);
     // A press and release at a screen point, whatever is there.
     void TapAt(engine::Vector2 screenPoint);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -12,15 +11,12 @@
 #include "gameplay/levels/SceneLoader.h"
 #include "gameplay/runflow/GameManager.h"
 #include "monetization/binding/LVPluginsBinding.h"
-#include "platform/device/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/ui/Toggle.h"
 #include "progression/boards/BoardManager.h"
 #include "tests/progression/result/ResultPageFixture.h"
@@ -168,33 +164,7 @@ protected:
         if (!control.isActiveAndEnabled() || !control.IsInteractable()) {
             return std::nullopt;
         }
-        const ui::RectTransform* rect = ui::RectTransform::Of(control.gameObject());
-        if (rect == nullptr) {
-            return std::nullopt;
-        }
-        const auto corners = rect->GetWorldCorners();
-        const engine::Vector2 low = ui::RectTransformUtility::WorldToScreenPoint(corners[0]);
-        const engine::Vector2 high = ui::RectTransformUtility::WorldToScreenPoint(corners[2]);
-        const auto width = static_cast<float>(device::Screen::width());
-        const auto height = static_cast<float>(device::Screen::height());
-        constexpr int kSteps = 12;
-        for (int i = 1; i < kSteps; ++i) {
-            for (int j = 1; j < kSteps; ++j) {
-                const engine::Vector2 point{low.x + (high.x - low.x) * i / kSteps,
-                                            low.y + (high.y - low.y) * j / kSteps};
-                if (point.x < 0 || point.y < 0 || point.x > width || point.y > height) {
-                    continue;
-                }
-                const auto hit = ui::GraphicRaycaster::Raycast(point);
-                for (const engine::Transform* at = hit ? &hit->gameObject->transform() : nullptr;
-                     at != nullptr; at = at->parent()) {
-                    if (&at->gameObject() == &control.gameObject()) {
-                        return point;
-                    }
-                }
-            }
-        }
-        return std::nullopt;
+        return ui::FindPressPoint(control.gameObject());
     }
 
     // Every control a tap can reach now, by path.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -199,15 +200,13 @@ INSTANTIATE_TEST_SUITE_P(Rewards, BonusTest,
                                            BonusCase{"coin_perk", 125, 6, 12, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The bar grows with the counted distance over the level's scale, its labels mark every 100 m
-// of a scale-1 level, and the finish mark lights only for a run that reached the finish.
+// The bar grows with the counted distance over the level's scale, its labels mark every
+// 100 m x that scale, and the finish mark lights only for a run that reached the finish.
 struct BarCase {
     const char* name;
     int levelPrefsID;
-    int distance;
+    float ofTheFinish;  // the run's distance as a share of 500 m x the level's scale
     bool finished;
-    const char* lastLabel;
-    float barScale;
 };
 
 class ProgressBarTest : public ResultPageTest, public ::testing::WithParamInterface<BarCase> {};
@@ -216,26 +215,31 @@ TEST_P(ProgressBarTest, FollowsTheCountAndMarksTheFinish) {
     engine::Settings().SetInt("lu" + std::to_string(GetParam().levelPrefsID), 1);
     engine::Settings().SetInt("currentSelectedLevelPrefsID", GetParam().levelPrefsID);
     OpenMain();
+    const float scale =
+        game::LevelSelectController::Instance()->GetResultBarScaleForCurrentLevel();
+    const int distance = static_cast<int>(std::lround(GetParam().ofTheFinish * 500 * scale));
     ResultScreenManager* result = ResultScreenManager::Instance();
     result->finish->done = GetParam().finished;
-    ShowResult(GetParam().distance, 10);
+    ShowResult(distance, 10);
     RunFor(0.5);
     const float midway = result->progressBar->localScale().x;
     EXPECT_GT(midway, 1);
-    EXPECT_LT(midway, GetParam().barScale) << "the bar grows with the count";
+    EXPECT_LT(midway, static_cast<float>(distance) / scale) << "the bar grows with the count";
     ASSERT_TRUE(RunUntilGame([result] { return !result->CountUpRunning(); }, 10));
-    EXPECT_FLOAT_EQ(result->progressBar->localScale().x, GetParam().barScale);
+    EXPECT_FLOAT_EQ(result->progressBar->localScale().x, static_cast<float>(distance) / scale);
     EXPECT_EQ(result->barPointer->position(), result->progressBarEnd->position());
-    EXPECT_EQ(ui.TextAt("Canvas/resultPage/Body/Progress/Label5"), GetParam().lastLabel);
+    for (int label = 1; label <= 5; ++label) {
+        EXPECT_EQ(ui.TextAt("Canvas/resultPage/Body/Progress/Label" + std::to_string(label)),
+                  std::to_string(std::lround(std::nearbyint(label * 100.0 * scale))));
+    }
     EXPECT_EQ(result->barTargetEnabled->enabled(), GetParam().finished);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ProgressBarTest,
-    ::testing::Values(BarCase{"short", 11, 320, false, "500", 320},
-                      BarCase{"finished", 11, 520, true, "500", 520},
-                      BarCase{"long_level_finished", 12, 600, true, "600", 500},
-                      BarCase{"long_level_past_the_mark", 12, 700, false, "600", 700 / 1.2f}),
+    ::testing::Values(BarCase{"short", 11, 0.6f, false}, BarCase{"finished", 11, 1.05f, true},
+                      BarCase{"another_level_at_the_mark", 12, 1, true},
+                      BarCase{"past_the_mark_unfinished", 13, 1.3f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
