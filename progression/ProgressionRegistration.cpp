@@ -97,10 +97,8 @@ void RegisterRunResultTypes(engine::ComponentRegistry& registry) {
         .Field("nextLevel2Anim", &ResultScreenManager::nextLevel2Anim)
         .Field("videoAdRewardAnim", &ResultScreenManager::videoAdRewardAnim)
         .Field("getButtonTransformDelta", &ResultScreenManager::getButtonTransformDelta)
-        .Field("nextLevelButtonTransformDelta",
-               &ResultScreenManager::nextLevelButtonTransformDelta)
-        .Field("resultPageParticleController",
-               &ResultScreenManager::resultPageParticleController)
+        .Field("nextLevelButtonTransformDelta", &ResultScreenManager::nextLevelButtonTransformDelta)
+        .Field("resultPageParticleController", &ResultScreenManager::resultPageParticleController)
         .Method("ButtonGet", &ResultScreenManager::ButtonGet)
         .Method("ButtonVideoAd", &ResultScreenManager::ButtonVideoAd)
         .Method("ButtonContinue", &ResultScreenManager::ButtonContinue)

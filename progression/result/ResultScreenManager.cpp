@@ -20,7 +20,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Random.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/cars/NewCarCounterManager.h"
@@ -42,41 +41,9 @@ constexpr const char* kMarkerYKey = "HiscoreMarkerPosY";
 constexpr const char* kMarkerZKey = "HiscoreMarkerPosZ";
 constexpr const char* kMarkerRampKey = "HiscoreMarkerRampFlag";
 
-// Where the anchors go when get shares its row with the second next-level button, and where
-// that button goes under continue after a video.
-const engine::Vector3 kGetBesideNextLevel{-275, 0, 0};
-const engine::Vector3 kNextLevelUnderContinue{-275, -190, 0};
-
 void Play(ClipType clip) {
     if (SfxManager* sfx = SfxManager::Instance()) {
         sfx->PlaySound(clip);
-    }
-}
-
-void SlideIn(const engine::Handle<GuiRectAnim>& anim) {
-    if (GuiRectAnim* widget = anim.get()) {
-        widget->Show();
-    }
-}
-
-void SlideOut(const engine::Handle<GuiRectAnim>& anim) {
-    if (GuiRectAnim* widget = anim.get()) {
-        widget->Hide();
-    }
-}
-
-// Puts an anchor at `at` and moves the control standing on it by as much, both its resting
-// place and its hiding place, so that it slides to and from its new place.
-void Place(const engine::Handle<engine::Transform>& anchor,
-           const engine::Handle<GuiRectAnim>& control, const engine::Vector3& at) {
-    engine::Transform* place = anchor.get();
-    if (place == nullptr) {
-        return;
-    }
-    const engine::Vector3 delta = at - place->localPosition();
-    place->SetLocalPosition(at);
-    if (GuiRectAnim* widget = control.get()) {
-        widget->EditPositions(delta);
     }
 }
 
@@ -125,16 +92,22 @@ void ResultScreenManager::Start() {
         boardShow_ = boards->OnBoardShow.Connect([this](Board board) { OnBoardShow(board); });
         boardHide_ = boards->OnBoardHide.Connect([this](Board board) { OnBoardHide(board); });
     }
-    // Every widget the page moves starts out of view and is switched off while hidden, so a
-    // control the page has not offered can never be pressed.
-    for (const auto* anim :
-         {&rewardAnim, &bonusAnim, &multiplierContentAnim, &videoButtonAnim, &getButtonAnim,
-          &continueButtonAnim, &nextLevelAnim, &nextLevel2Anim, &videoAdRewardAnim}) {
-        if (GuiRectAnim* widget = anim->get()) {
-            widget->disableObjectOnHide = true;
-            widget->HideImmediately();
-        }
-    }
+    layout_ = {rewardAnim,
+               bonusAnim,
+               multiplierContentAnim,
+               videoButtonAnim,
+               getButtonAnim,
+               continueButtonAnim,
+               nextLevelAnim,
+               nextLevel2Anim,
+               videoAdRewardAnim,
+               getButtonTransformDelta,
+               nextLevelButtonTransformDelta,
+               nextLevelTxt,
+               nextLevelImage,
+               nextLevel2Txt,
+               nextLevel2Image};
+    layout_.SnapOut();
     showBoardAnimOnlyOnce = true;
 }
 
@@ -160,11 +133,11 @@ void ResultScreenManager::SetResultPageParticles(bool state) {
     }
 }
 
-ResultScreenManager::Finish ResultScreenManager::finishState() const {
+RunEnding ResultScreenManager::ending() const {
     if (!finishedLevel) {
-        return Finish::notReached;
+        return RunEnding::short_of_finish;
     }
-    return firstTimeLevelUnlocked ? Finish::unlockedNow : Finish::unlockedBefore;
+    return firstTimeLevelUnlocked ? RunEnding::unlocks_next : RunEnding::next_already_open;
 }
 
 void ResultScreenManager::OnBoardShow(Board board) {
@@ -175,9 +148,11 @@ void ResultScreenManager::OnBoardShow(Board board) {
         showBoardAnimOnlyOnce = false;
         ShowResultPage();
     } else if (videoAdWasUsed) {
-        ShowButtonsAfterVideo();
+        layout_.ShowAfterVideo(ending());
+        Play(ClipType::buttonSlide);
     } else {
-        ShowButtonsWithoutVideo();
+        layout_.ShowWithoutVideo(ending());
+        Play(ClipType::buttonSlide);
     }
 }
 
@@ -185,11 +160,7 @@ void ResultScreenManager::OnBoardHide(Board board) {
     if (board != Board::resultPage) {
         return;
     }
-    SlideOut(multiplierContentAnim);
-    SlideOut(videoButtonAnim);
-    SlideOut(getButtonAnim);
-    SlideOut(nextLevelAnim);
-    SlideOut(nextLevel2Anim);
+    layout_.HideWithBoard();
 }
 
 void ResultScreenManager::ShowResultPage() {
@@ -241,8 +212,8 @@ void ResultScreenManager::ShowResultPage() {
     }
     ChooseVideoMultiplier();
 
-    bar_ = {progressBar, progressBarEnd, barPointer, barTargetEnabled, progressBarScale,
-            finishedLevel};
+    bar_ = {progressBar,      progressBarEnd,   barPointer,
+            barTargetEnabled, progressBarScale, finishedLevel};
     StopRoutine(countUp_);
     countUp_ = StartRoutine(CountUp());
 }
@@ -324,136 +295,43 @@ engine::Routine ResultScreenManager::CountUp() {
     bar_.Reset();
     co_await engine::WaitSeconds{0.125f};
     const double physicsStep = engine::Time::fixedDeltaTime();
-    co_await counter_.Stage(resultTxt, totalDistance,
-                            ResultCountUp::Step(totalDistance, physicsStep * 220,
-                                                distanceAnimDuration),
-                            true, &bar_);
+    co_await counter_.Stage(
+        resultTxt, totalDistance,
+        ResultCountUp::Step(totalDistance, physicsStep * 220, distanceAnimDuration), true, &bar_);
     if (finishedLevel) {
         bar_.LightFinishMark();
     }
-    SlideIn(rewardAnim);
+    if (GuiRectAnim* line = rewardAnim.get()) {
+        line->Show();
+    }
     if (!counter_.skipping()) {
         co_await engine::WaitSeconds{0.375f};
     }
     co_await counter_.Stage(rewardTxt, totalReward,
                             ResultCountUp::Step(totalReward, 25, rewardAnimDuration), false,
                             nullptr);
-    SlideIn(bonusAnim);
+    if (GuiRectAnim* line = bonusAnim.get()) {
+        line->Show();
+    }
     if (!counter_.skipping()) {
         co_await engine::WaitSeconds{0.375f};
     }
     co_await counter_.Stage(bonusTxt, totalBonus,
-                            ResultCountUp::Step(totalBonus, 25, bonusAnimDuration), false,
-                            nullptr);
-    SlideIn(multiplierContentAnim);
-    SlideIn(videoButtonAnim);
+                            ResultCountUp::Step(totalBonus, 25, bonusAnimDuration), false, nullptr);
+    layout_.OfferVideo();
     Play(ClipType::buttonSlide);
     co_await engine::WaitSeconds{0.1f};
-    switch (finishState()) {
-        case Finish::unlockedNow:
-            UpdateNextLevelButtons();
-            SlideIn(nextLevelAnim);
-            co_await engine::WaitSeconds{0.35f};
-            break;
-        case Finish::unlockedBefore:
-            co_await engine::WaitSeconds{0.75f};
-            Place(getButtonTransformDelta, getButtonAnim, kGetBesideNextLevel);
-            UpdateNextLevelButtons();
-            SlideIn(getButtonAnim);
-            SlideIn(nextLevel2Anim);
-            Play(ClipType::buttonSlide);
-            co_await engine::WaitSeconds{0.35f};
-            break;
-        case Finish::notReached:
-            co_await engine::WaitSeconds{0.75f};
-            SlideIn(getButtonAnim);
-            SlideOut(nextLevel2Anim);
-            Play(ClipType::buttonSlide);
-            co_await engine::WaitSeconds{0.35f};
-            break;
+    if (ending() == RunEnding::unlocks_next) {
+        layout_.ShowWayOut(RunEnding::unlocks_next);
+        co_await engine::WaitSeconds{0.35f};
+    } else {
+        co_await engine::WaitSeconds{0.75f};
+        layout_.ShowWayOut(ending());
+        Play(ClipType::buttonSlide);
+        co_await engine::WaitSeconds{0.35f};
     }
     countingUp_ = false;
     OnResultPageAnimationEndedEvent.Raise();
-}
-
-// Back from the video board with the reward granted: the way out is continue, or the next
-// level on a finish.
-void ResultScreenManager::ShowButtonsAfterVideo() {
-    SlideOut(getButtonAnim);
-    switch (finishState()) {
-        case Finish::notReached:
-            SlideIn(continueButtonAnim);
-            SlideOut(nextLevelAnim);
-            SlideOut(nextLevel2Anim);
-            break;
-        case Finish::unlockedNow:
-            SlideOut(continueButtonAnim);
-            UpdateNextLevelButtons();
-            SlideIn(nextLevelAnim);
-            SlideOut(nextLevel2Anim);
-            break;
-        case Finish::unlockedBefore:
-            SlideIn(continueButtonAnim);
-            SlideOut(nextLevelAnim);
-            Place(getButtonTransformDelta, getButtonAnim, kGetBesideNextLevel);
-            Place(nextLevelButtonTransformDelta, nextLevel2Anim, kNextLevelUnderContinue);
-            UpdateNextLevelButtons();
-            SlideIn(nextLevel2Anim);
-            break;
-    }
-    SlideIn(multiplierContentAnim);
-    SlideOut(videoButtonAnim);
-    SlideIn(videoAdRewardAnim);
-    Play(ClipType::buttonSlide);
-}
-
-// Back without a video (cancelled, failed or never started): the page as the count left it.
-void ResultScreenManager::ShowButtonsWithoutVideo() {
-    switch (finishState()) {
-        case Finish::notReached:
-            SlideIn(getButtonAnim);
-            SlideOut(nextLevelAnim);
-            SlideOut(nextLevel2Anim);
-            break;
-        case Finish::unlockedNow:
-            SlideOut(getButtonAnim);
-            UpdateNextLevelButtons();
-            SlideIn(nextLevelAnim);
-            SlideOut(nextLevel2Anim);
-            break;
-        case Finish::unlockedBefore:
-            SlideIn(getButtonAnim);
-            SlideOut(nextLevelAnim);
-            Place(getButtonTransformDelta, getButtonAnim, kGetBesideNextLevel);
-            UpdateNextLevelButtons();
-            SlideIn(nextLevel2Anim);
-            break;
-    }
-    Play(ClipType::buttonSlide);
-    SlideOut(continueButtonAnim);
-    SlideIn(multiplierContentAnim);
-    SlideIn(videoButtonAnim);
-    SlideOut(videoAdRewardAnim);
-}
-
-void ResultScreenManager::UpdateNextLevelButtons() {
-    const LevelSelectController* levels = LevelSelectController::Instance();
-    if (levels == nullptr) {
-        return;
-    }
-    const bool comingSoon = levels->ItsLastAvailableLevel();
-    const std::string text = comingSoon ? "COMING\nSOON" : "GO";
-    const std::string picture = levels->GetNextLevelSprite();
-    for (const auto* label : {&nextLevelTxt, &nextLevel2Txt}) {
-        if (ui::Text* shown = label->get()) {
-            shown->SetText(text);
-        }
-    }
-    for (const auto* image : {&nextLevelImage, &nextLevel2Image}) {
-        if (ui::Image* shown = image->get()) {
-            shown->sprite = picture;
-        }
-    }
 }
 
 void ResultScreenManager::Grant(long long amount, bool withCoinsAnim) {
@@ -529,7 +407,8 @@ void ResultScreenManager::ButtonVideoAd() {
     MultiplierNeedle::StopCounter(true);
     currentVideoMultiplier = MultiplierNeedle::CurrentMultiplier();
     ShowVideoTexts();
-    videoAction_ = CallLater(itsFreeRewardVideo ? 0.625f : 1.25f, [this] { ButtonVideoAdAction(); });
+    videoAction_ =
+        CallLater(itsFreeRewardVideo ? 0.625f : 1.25f, [this] { ButtonVideoAdAction(); });
 }
 
 void ResultScreenManager::ButtonVideoAdAction() {
@@ -561,7 +440,8 @@ void ResultScreenManager::ButtonVideoAdAction() {
             "ResultScreenManager: the result video did not start; the page goes on without it",
             &gameObject());
         VideoAdCancelOrFail();
-        ShowButtonsWithoutVideo();
+        layout_.ShowWithoutVideo(ending());
+        Play(ClipType::buttonSlide);
     }
 }
 
@@ -593,16 +473,14 @@ void ResultScreenManager::ButtonNextLevel() {
 void ResultScreenManager::AddVideoReward() {
     MultiplierNeedle::StopCounter(true);
     MultiplierNeedle::DisableInputBlockers();
-    SlideIn(multiplierContentAnim);
-    SlideOut(videoButtonAnim);
+    layout_.VideoWatched();
     AddCoinsForVideo(EventType::RESULT_MULTIPLIER, true);
 }
 
 void ResultScreenManager::VideoAdCancelOrFail() {
     const BoardManager* boards = BoardManager::Instance();
     if (boards != nullptr && boards->CurrentBoardIs(Board::resultPage)) {
-        SlideIn(multiplierContentAnim);
-        SlideIn(videoButtonAnim);
+        layout_.VideoBack();
     }
     videoAdWasUsed = false;
     MultiplierNeedle::StartCounter();

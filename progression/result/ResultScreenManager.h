@@ -10,6 +10,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "progression/boards/Board.h"
 #include "progression/result/ResultCountUp.h"
+#include "progression/result/ResultPageLayout.h"
 #include "progression/utils/SceneSingleton.h"
 
 namespace engine {
@@ -135,19 +136,13 @@ public:
     void VideoAdCancelOrFail();
 
 private:
-    // How the run ended, for the buttons it leaves by.
-    enum class Finish { notReached, unlockedNow, unlockedBefore };
-
-    Finish finishState() const;
+    RunEnding ending() const;
     void OnBoardShow(Board board);
     void OnBoardHide(Board board);
     void ShowResultPage();
     void ShowBestScore();
     void ChooseVideoMultiplier();
     void ShowVideoTexts();
-    void ShowButtonsAfterVideo();
-    void ShowButtonsWithoutVideo();
-    void UpdateNextLevelButtons();
     void AddResultCoins(EventType eventType, bool withCoinsAnim);
     void AddCoinsForVideo(EventType eventType, bool withCoinsAnim);
     void Grant(long long amount, bool withCoinsAnim);
@@ -158,6 +153,7 @@ private:
 
     ResultCountUp counter_;
     ResultProgressBar bar_;
+    ResultPageLayout layout_;
     engine::RoutineHandle countUp_;
     engine::RoutineHandle videoAction_;
     bool countingUp_ = false;

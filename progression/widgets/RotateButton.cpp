@@ -45,8 +45,8 @@ void RotateButton::Update() {
         return;
     }
     if (!useIndependentTime) {
-        Apply(Wrap(deltaStartTime + static_cast<float>(engine::Time::time()) * speed,
-                   curveDuration));
+        Apply(
+            Wrap(deltaStartTime + static_cast<float>(engine::Time::time()) * speed, curveDuration));
         return;
     }
     Apply(Wrap(deltaStartTime + startTime, curveDuration));

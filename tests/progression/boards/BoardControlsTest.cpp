@@ -214,13 +214,12 @@ protected:
         const int drawnBefore = drawing();
         const Effect changesDrawing{"takes back drawn segments",
                                     [drawing, drawnBefore] { return drawing() < drawnBefore; }};
-        const Effect asksVideo{"asks for the result video", [] {
-                                   game::LVPluginsBinding* binding =
-                                       game::LVPluginsBinding::Instance();
-                                   return binding != nullptr &&
-                                          binding->bonusType ==
-                                              game::BonusType::result_page_multiplier;
-                               }};
+        const Effect asksVideo{
+            "asks for the result video", [] {
+                game::LVPluginsBinding* binding = game::LVPluginsBinding::Instance();
+                return binding != nullptr &&
+                       binding->bonusType == game::BonusType::result_page_multiplier;
+            }};
 
         const std::string play = "Canvas/playMenu/";
         if (path == play + "TapToStart" || path == play + "Controls/Start" ||
@@ -312,9 +311,9 @@ const ScreenCase kScreens[] = {
       "Canvas/liveOps_playMenu/Controls/ClearLines"}},
     {"draw_mode_drawn",
      Screen::drawModeDrawn,
-     {"Canvas/liveOps_playMenu/Controls/ExitLiveOps",
-      "Canvas/liveOps_playMenu/Controls/ClearLines", "Canvas/liveOps_playMenu/Controls/Trash",
-      "Canvas/liveOps_playMenu/Controls/Undo", "Canvas/liveOps_playMenu/Body/TapHint"}},
+     {"Canvas/liveOps_playMenu/Controls/ExitLiveOps", "Canvas/liveOps_playMenu/Controls/ClearLines",
+      "Canvas/liveOps_playMenu/Controls/Trash", "Canvas/liveOps_playMenu/Controls/Undo",
+      "Canvas/liveOps_playMenu/Body/TapHint"}},
     {"draw_mode_result", Screen::drawModeResult, {"Canvas/liveOps_resultPage/Controls/Get"}},
     {"level_select", Screen::levelSelect, {"Canvas/levelSelect/Controls/Back"}},
     {"offline_earnings", Screen::offlineEarnings, {}},
@@ -364,14 +363,12 @@ std::vector<TapCase> EveryControl() {
     return cases;
 }
 
-class EveryControlTest : public BoardControlsTest,
-                         public ::testing::WithParamInterface<TapCase> {};
+class EveryControlTest : public BoardControlsTest, public ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(EveryControlTest, ATapDoesWhatTheControlSays) {
     Reach(GetParam().screen);
     const std::string& path = GetParam().path;
-    const ui::Selectable* control =
-        support::UiHarness::Find(path)->GetComponent<ui::Selectable>();
+    const ui::Selectable* control = support::UiHarness::Find(path)->GetComponent<ui::Selectable>();
     const auto point = ReachablePoint(*control);
     ASSERT_TRUE(point) << path << " cannot be reached";
     const Effect effect = ExpectedEffect(path);

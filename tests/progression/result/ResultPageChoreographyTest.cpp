@@ -48,7 +48,9 @@ struct LayoutCase {
 const LayoutCase kLayouts[] = {
     {"short_of_finish", Ending::short_of_finish, {kGet, kVideo}, {kContinue}},
     {"unlocks_next", Ending::unlocks_next, {kNextLevel, kVideo}, {kNextLevel}},
-    {"next_already_open", Ending::next_already_open, {kGet, kNextLevel2, kVideo},
+    {"next_already_open",
+     Ending::next_already_open,
+     {kGet, kNextLevel2, kVideo},
      {kContinue, kNextLevel2}},
 };
 

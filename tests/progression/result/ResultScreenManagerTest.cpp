@@ -215,8 +215,7 @@ TEST_P(ProgressBarTest, FollowsTheCountAndMarksTheFinish) {
     engine::Settings().SetInt("lu" + std::to_string(GetParam().levelPrefsID), 1);
     engine::Settings().SetInt("currentSelectedLevelPrefsID", GetParam().levelPrefsID);
     OpenMain();
-    const float scale =
-        game::LevelSelectController::Instance()->GetResultBarScaleForCurrentLevel();
+    const float scale = game::LevelSelectController::Instance()->GetResultBarScaleForCurrentLevel();
     const int distance = static_cast<int>(std::lround(GetParam().ofTheFinish * 500 * scale));
     ResultScreenManager* result = ResultScreenManager::Instance();
     result->finish->done = GetParam().finished;
@@ -235,11 +234,11 @@ TEST_P(ProgressBarTest, FollowsTheCountAndMarksTheFinish) {
     EXPECT_EQ(result->barTargetEnabled->enabled(), GetParam().finished);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, ProgressBarTest,
-    ::testing::Values(BarCase{"short", 11, 0.6f, false}, BarCase{"finished", 11, 1.05f, true},
-                      BarCase{"another_level_at_the_mark", 12, 1, true},
-                      BarCase{"past_the_mark_unfinished", 13, 1.3f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, ProgressBarTest,
+                         ::testing::Values(BarCase{"short", 11, 0.6f, false},
+                                           BarCase{"finished", 11, 1.05f, true},
+                                           BarCase{"another_level_at_the_mark", 12, 1, true},
+                                           BarCase{"past_the_mark_unfinished", 13, 1.3f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,9 +79,8 @@ TEST_F(RotateButtonTest, ALoopFollowsGameTimeInItsDirectionAndStrength) {
         wobble.deltaStartTime = 1 - std::fmod(now * c.speed, 1.0f);
         wobble.Enable();
         RunFor(0.25);
-        const float at = std::fmod(wobble.deltaStartTime +
-                                       static_cast<float>(engine::Time::time()) * c.speed,
-                                   1.0f);
+        const float at = std::fmod(
+            wobble.deltaStartTime + static_cast<float>(engine::Time::time()) * c.speed, 1.0f);
         EXPECT_NEAR(Turned(wobble), c.multiplier * (c.flip ? -90 : 90) * at, 0.5f);
         EXPECT_NEAR(Turned(wobble), c.expected, 2.5f);
         wobble.Reset();
