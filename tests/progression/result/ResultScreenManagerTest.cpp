@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/coins/CoinsManager.h"
 #include "progression/result/ResultScreenManager.h"
@@ -227,6 +228,8 @@ TEST_P(ProgressBarTest, FollowsTheCountAndMarksTheFinish) {
     ASSERT_TRUE(RunUntilGame([result] { return !result->CountUpRunning(); }, 10));
     EXPECT_FLOAT_EQ(result->progressBar->localScale().x, static_cast<float>(distance) / scale);
     EXPECT_EQ(result->barPointer->position(), result->progressBarEnd->position());
+    const auto bar = ui::RectTransform::Of(result->progressBar->gameObject())->GetWorldCorners();
+    EXPECT_NEAR(result->barPointer->position().x, bar[2].x, 0.01f) << "on the bar's far end";
     for (int label = 1; label <= 5; ++label) {
         EXPECT_EQ(ui.TextAt("Canvas/resultPage/Body/Progress/Label" + std::to_string(label)),
                   std::to_string(std::lround(std::nearbyint(label * 100.0 * scale))));
