@@ -15,6 +15,8 @@
 #include "progression/coins/CoinsManager.h"
 #include "progression/points/HitPointAnim.h"
 #include "progression/points/PointsManager.h"
+#include "progression/result/CongraculationTitle.h"
+#include "progression/result/ResultPageParticleController.h"
 #include "progression/result/ResultScreenManager.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "progression/upgrades/CarParameters.h"
@@ -25,6 +27,7 @@
 #include "progression/widgets/GuiImageAnim.h"
 #include "progression/widgets/GuiRectAnim.h"
 #include "progression/widgets/GuiRectSwitcher.h"
+#include "progression/widgets/RotateButton.h"
 
 namespace game {
 
@@ -46,6 +49,7 @@ void RegisterCarRosterTypes(engine::ComponentRegistry& registry) {
         .Field("selectCarAfterUnlocked", &NewCarCounterManager::selectCarAfterUnlocked)
         .Field("timerObject", &NewCarCounterManager::timerObject)
         .Field("timerTxt", &NewCarCounterManager::timerTxt)
+        .Field("unlockingCarIcon", &NewCarCounterManager::unlockingCarIcon)
         .Method("TeleportAtTheEnd", &NewCarCounterManager::TeleportAtTheEnd);
 }
 
@@ -71,19 +75,44 @@ void RegisterRunResultTypes(engine::ComponentRegistry& registry) {
         .Field("videoRewardTxt", &ResultScreenManager::videoRewardTxt)
         .Field("videoMultiplierTxt", &ResultScreenManager::videoMultiplierTxt)
         .Field("earnedVideoRewardTxt", &ResultScreenManager::earnedVideoRewardTxt)
+        .Field("nextLevelTxt", &ResultScreenManager::nextLevelTxt)
+        .Field("nextLevelImage", &ResultScreenManager::nextLevelImage)
+        .Field("nextLevel2Txt", &ResultScreenManager::nextLevel2Txt)
+        .Field("nextLevel2Image", &ResultScreenManager::nextLevel2Image)
         .Field("getButtonTxts", &ResultScreenManager::getButtonTxts)
         .Field("progressBarTxts", &ResultScreenManager::progressBarTxts)
         .Field("bonusObjects", &ResultScreenManager::bonusObjects)
+        .Field("progressBar", &ResultScreenManager::progressBar)
+        .Field("progressBarEnd", &ResultScreenManager::progressBarEnd)
+        .Field("barPointer", &ResultScreenManager::barPointer)
         .Field("barTargetEnabled", &ResultScreenManager::barTargetEnabled)
         .Field("marker", &ResultScreenManager::marker)
         .Field("rewardAnim", &ResultScreenManager::rewardAnim)
         .Field("bonusAnim", &ResultScreenManager::bonusAnim)
+        .Field("multiplierContentAnim", &ResultScreenManager::multiplierContentAnim)
+        .Field("videoButtonAnim", &ResultScreenManager::videoButtonAnim)
         .Field("getButtonAnim", &ResultScreenManager::getButtonAnim)
+        .Field("continueButtonAnim", &ResultScreenManager::continueButtonAnim)
         .Field("nextLevelAnim", &ResultScreenManager::nextLevelAnim)
+        .Field("nextLevel2Anim", &ResultScreenManager::nextLevel2Anim)
+        .Field("videoAdRewardAnim", &ResultScreenManager::videoAdRewardAnim)
+        .Field("getButtonTransformDelta", &ResultScreenManager::getButtonTransformDelta)
+        .Field("nextLevelButtonTransformDelta", &ResultScreenManager::nextLevelButtonTransformDelta)
+        .Field("resultPageParticleController", &ResultScreenManager::resultPageParticleController)
         .Method("ButtonGet", &ResultScreenManager::ButtonGet)
         .Method("ButtonVideoAd", &ResultScreenManager::ButtonVideoAd)
         .Method("ButtonContinue", &ResultScreenManager::ButtonContinue)
         .Method("ButtonNextLevel", &ResultScreenManager::ButtonNextLevel);
+    registry.Register<ResultPageParticleController>("ResultPageParticleController")
+        .Field("particleShootDelay", &ResultPageParticleController::particleShootDelay)
+        .Field("deltaX", &ResultPageParticleController::deltaX)
+        .Field("renderTextureObject", &ResultPageParticleController::renderTextureObject)
+        .Method("Enable", &ResultPageParticleController::Enable)
+        .Method("Disable", &ResultPageParticleController::Disable);
+    registry.Register<CongraculationTitle>("CongraculationTitle")
+        .Field("endGameAnim", &CongraculationTitle::endGameAnim)
+        .Field("anims", &CongraculationTitle::anims)
+        .Method("InvokeAnim", &CongraculationTitle::InvokeAnim);
 }
 
 }  // namespace
@@ -192,6 +221,20 @@ void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
         .Method("SetStartPosition", &AnimatedObject::SetStartPosition)
         .Method("SetEndPosition", &AnimatedObject::SetEndPosition);
 
+    registry.Register<RotateButton>("RotateButton")
+        .Field("curveMultiplier", &RotateButton::curveMultiplier)
+        .Field("angleZ", &RotateButton::angleZ)
+        .Field("curveDuration", &RotateButton::curveDuration)
+        .Field("deltaStartTime", &RotateButton::deltaStartTime)
+        .Field("speed", &RotateButton::speed)
+        .Field("useIndependentTime", &RotateButton::useIndependentTime)
+        .Field("playOnce", &RotateButton::playOnce)
+        .Field("flipRotation", &RotateButton::flipRotation)
+        .Method("Enable", &RotateButton::Enable)
+        .Method("Disable", &RotateButton::Disable)
+        .Method("Reset", &RotateButton::Reset)
+        .Method("SwitchRotateDirection", &RotateButton::SwitchRotateDirection);
+
     registry.Register<BoardAnim>("BoardAnim")
         .Field("OnShowEvent", &BoardAnim::OnShowEvent)
         .Field("OnHideEvent", &BoardAnim::OnHideEvent)
@@ -250,6 +293,7 @@ void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
         .Field("forVideoAd", &UpgradeButton::forVideoAd)
         .Field("maxLevelContent", &UpgradeButton::maxLevelContent)
         .Field("notificationPos", &UpgradeButton::notificationPos)
+        .Field("rotateButton", &UpgradeButton::rotateButton)
         .Method("ButtonAction", &UpgradeButton::ButtonAction);
     registry.Register<CarParameterManager>("CarParameterManager")
         .Field("priceCurve", &CarParameterManager::priceCurve)

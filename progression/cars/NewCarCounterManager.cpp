@@ -5,11 +5,12 @@
 #include "gameplay/car/RearWheelDrive.h"
 #include "gameplay/levels/TemplateLoader.h"
 #include "gameplay/runflow/GameManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/debug/DebugController.h"
@@ -290,6 +291,7 @@ void NewCarCounterManager::UnlockCarAfterWaiting() {
 }
 
 engine::Routine NewCarCounterManager::Countdown() {
+    ShowWaitingCar();
     int start = NewCarTimeStart();
     while (true) {
         int left = timeIntervalForNewCar() + start - GameManager::GetNowSeconds();
@@ -313,7 +315,16 @@ engine::Routine NewCarCounterManager::Countdown() {
         }
         start = GameManager::GetNowSeconds();
         engine::Settings().SetInt(kTimeStartKey, start);
+        ShowWaitingCar();
     }
+}
+
+void NewCarCounterManager::ShowWaitingCar() {
+    ui::Image* icon = unlockingCarIcon.get();
+    if (icon == nullptr || !AnyCarIsWaitingForUnlock()) {
+        return;
+    }
+    icon->sprite = normal_[static_cast<std::size_t>(WaitingForUnlockCarID())].sprite;
 }
 
 }  // namespace game

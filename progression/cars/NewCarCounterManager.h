@@ -12,8 +12,9 @@ namespace engine {
 class GameObject;
 }
 namespace ui {
+class Image;
 class Text;
-}
+}  // namespace ui
 
 namespace game {
 
@@ -28,8 +29,11 @@ public:
 
     std::vector<CarSettings> carParameters;
     bool selectCarAfterUnlocked = true;
+    // The play menu's countdown to the next timed unlock: its object, its text and the
+    // waiting car's picture.
     engine::Handle<engine::GameObject> timerObject;
     engine::Handle<ui::Text> timerTxt;
+    engine::Handle<ui::Image> unlockingCarIcon;
     int tryCarID = -1;
 
     static inline std::vector<bool> videoTryAvailable;
@@ -78,6 +82,7 @@ private:
     void UnlockCarAfterWaiting();
     void OnCarLoaded(engine::GameObject& model, int carID);
     engine::Routine Countdown();
+    void ShowWaitingCar();
 
     TemplateLoader* loader_ = nullptr;
     engine::Handle<RearWheelDrive> carScript_;

@@ -10,6 +10,7 @@ public:
     static void StartCounter() {}
     static void StopCounter(bool) {}
     static int CurrentMultiplier() { return 0; }
+    static void DisableInputBlockers() {}
 };
 
 }  // namespace game

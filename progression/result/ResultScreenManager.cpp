@@ -2,32 +2,31 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "gameplay/analytics/EventManager.h"
 #include "gameplay/display/FlagMarker.h"
-#include "gameplay/haptics/Vibration.h"
 #include "gameplay/levels/LevelSelectController.h"
 #include "gameplay/runflow/GameManager.h"
 #include "gameplay/sound/SfxManager.h"
 #include "gameplay/triggers/FinishTrigger.h"
 #include "monetization/binding/LVPluginsBinding.h"
 #include "monetization/remote/RemoteValueController.h"
+#include "platform/engine/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Random.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/cars/NewCarCounterManager.h"
 #include "progression/coins/CoinsManager.h"
 #include "progression/points/PointsManager.h"
 #include "progression/result/MultiplierNeedle.h"
+#include "progression/result/ResultPageParticleController.h"
 #include "progression/text/GameText.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "progression/widgets/GuiRectAnim.h"
@@ -48,30 +47,11 @@ void Play(ClipType clip) {
     }
 }
 
-void SlideIn(const engine::Handle<GuiRectAnim>& anim) {
-    if (GuiRectAnim* widget = anim.get()) {
-        widget->Show();
-    }
-}
-
 std::string Upper(std::string text) {
     for (char& c : text) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return text;
-}
-
-// Each count stage ends within about twice its duration of frames, whatever the step.
-long long StageStep(long long target, double baseStep, float duration) {
-    long long step = std::max(1LL, GameText::Nearest(baseStep));
-    const double seconds = static_cast<double>(target) / static_cast<double>(step) / 60.0;
-    if (seconds > duration) {
-        step = GameText::Nearest(seconds / duration * baseStep);
-    }
-    const double frames = std::max(1.0, 60.0 * duration);
-    const auto bound =
-        static_cast<long long>(std::ceil(static_cast<double>(target) / (2 * frames)));
-    return std::max({step, bound, 1LL});
 }
 
 }  // namespace
@@ -110,12 +90,30 @@ void ResultScreenManager::Awake() {
 void ResultScreenManager::Start() {
     if (BoardManager* boards = BoardManager::Instance()) {
         boardShow_ = boards->OnBoardShow.Connect([this](Board board) { OnBoardShow(board); });
+        boardHide_ = boards->OnBoardHide.Connect([this](Board board) { OnBoardHide(board); });
     }
+    layout_ = {rewardAnim,
+               bonusAnim,
+               multiplierContentAnim,
+               videoButtonAnim,
+               getButtonAnim,
+               continueButtonAnim,
+               nextLevelAnim,
+               nextLevel2Anim,
+               videoAdRewardAnim,
+               getButtonTransformDelta,
+               nextLevelButtonTransformDelta,
+               nextLevelTxt,
+               nextLevelImage,
+               nextLevel2Txt,
+               nextLevel2Image};
+    layout_.SnapOut();
     showBoardAnimOnlyOnce = true;
 }
 
 void ResultScreenManager::OnDestroy() {
     boardShow_.Disconnect();
+    boardHide_.Disconnect();
     levelLoaded_.Disconnect();
 }
 
@@ -125,11 +123,44 @@ void ResultScreenManager::AddTotalReward(long long val) {
                            static_cast<long long>(std::numeric_limits<std::uint32_t>::max()));
 }
 
+void ResultScreenManager::SetResultPageParticles(bool state) {
+    if (ResultPageParticleController* particles = resultPageParticleController.get()) {
+        if (state) {
+            particles->Enable();
+        } else {
+            particles->Disable();
+        }
+    }
+}
+
+RunEnding ResultScreenManager::ending() const {
+    if (!finishedLevel) {
+        return RunEnding::short_of_finish;
+    }
+    return firstTimeLevelUnlocked ? RunEnding::unlocks_next : RunEnding::next_already_open;
+}
+
 void ResultScreenManager::OnBoardShow(Board board) {
-    if (board == Board::resultPage && showBoardAnimOnlyOnce) {
+    if (board != Board::resultPage) {
+        return;
+    }
+    if (showBoardAnimOnlyOnce) {
         showBoardAnimOnlyOnce = false;
         ShowResultPage();
+    } else if (videoAdWasUsed) {
+        layout_.ShowAfterVideo(ending());
+        Play(ClipType::buttonSlide);
+    } else {
+        layout_.ShowWithoutVideo(ending());
+        Play(ClipType::buttonSlide);
     }
+}
+
+void ResultScreenManager::OnBoardHide(Board board) {
+    if (board != Board::resultPage) {
+        return;
+    }
+    layout_.HideWithBoard();
 }
 
 void ResultScreenManager::ShowResultPage() {
@@ -162,14 +193,15 @@ void ResultScreenManager::ShowResultPage() {
     GameText::ClearValueTxt(resultTxt.get());
     ShowBestScore();
 
+    // The coin multiplier is an editor value in single precision, and the product stays in it:
+    // 0.1 x 25 is the tie 2.5, which goes to the even 2.
     const CarParameterManager* parameters = CarParameterManager::Instance();
-    const double coinMultiplier =
-        parameters != nullptr ? parameters->GetCurrentCoinMultiplier() : 1.0;
-    totalBonus = GameText::Nearest(coinMultiplier * static_cast<double>(totalReward));
-    totalBonusByCar =
-        itsCarWithMoreCoinsBonus ? GameText::Nearest(static_cast<double>(totalBonus) * 0.2) : 0;
-    StopRoutine(countUp_);
-    countUp_ = StartRoutine(CountUp());
+    const float coinMultiplier =
+        parameters != nullptr ? parameters->GetCurrentCoinMultiplier() : 1.0f;
+    const float bonus = coinMultiplier * static_cast<float>(totalReward);
+    totalBonus = GameText::Nearest(bonus);
+    const float byCar = static_cast<float>(totalBonus) * 0.2f;
+    totalBonusByCar = itsCarWithMoreCoinsBonus ? GameText::Nearest(byCar) : 0;
 
     if (finishedLevel && levels != nullptr) {
         firstTimeLevelUnlocked = !levels->IsNextLevelUnlocked();
@@ -179,6 +211,11 @@ void ResultScreenManager::ShowResultPage() {
         levels->UnlockNextLevel();
     }
     ChooseVideoMultiplier();
+
+    bar_ = {progressBar,      progressBarEnd,   barPointer,
+            barTargetEnabled, progressBarScale, finishedLevel};
+    StopRoutine(countUp_);
+    countUp_ = StartRoutine(CountUp());
 }
 
 void ResultScreenManager::ShowBestScore() {
@@ -237,10 +274,14 @@ void ResultScreenManager::ChooseVideoMultiplier() {
         }
     }
     currentVideoMultiplier = multiplier;
-    totalVideoReward = multiplier * ResultCoins();
+    ShowVideoTexts();
+}
+
+void ResultScreenManager::ShowVideoTexts() {
+    totalVideoReward = currentVideoMultiplier * ResultCoins();
     GameText::SetValueTxt(videoRewardTxt.get(), totalVideoReward);
     if (videoMultiplierTxt) {
-        videoMultiplierTxt->SetText("x" + std::to_string(multiplier));
+        videoMultiplierTxt->SetText("x" + std::to_string(currentVideoMultiplier));
     }
     for (const auto& text : getButtonTxts) {
         GameText::SetValueTxt(text.get(), ResultCoins());
@@ -248,81 +289,44 @@ void ResultScreenManager::ChooseVideoMultiplier() {
     GameText::SetValueTxt(earnedVideoRewardTxt.get(), totalVideoReward, "EARNED: ");
 }
 
-bool ResultScreenManager::SkipAsked() const {
-    return input::Input::GetMouseButton(0) || input::Input::anyKeyDown();
-}
-
-void ResultScreenManager::Tick(int& ticks) {
-    if (ticks % 5 == 0) {
-        Vibration::PlayMediumVibe(true);
-        if (SfxManager* sfx = SfxManager::Instance()) {
-            sfx->PlaySound(tickAlternate_ ? ClipType::resultPageTick : ClipType::resultPageTick2, 1,
-                           tickPitch_, 0, false);
-        }
-        tickAlternate_ = !tickAlternate_;
-        tickPitch_ += 0.01f;
-    }
-    ++ticks;
-}
-
-engine::Routine ResultScreenManager::CountStage(engine::Handle<ui::Text> text, long long target,
-                                                long long step, bool distance) {
-    long long value = 0;
-    int ticks = 0;
-    tickPitch_ = 1;
-    do {
-        if (distance) {
-            GameText::SetValueTxt(text.get(), value);
-        } else if (text) {
-            text->SetText(std::to_string(value));
-        }
-        Tick(ticks);
-        value = std::min(value + step, target);
-        if (distance && finishedLevel && barTargetEnabled &&
-            static_cast<double>(value) >= 500.0 * progressBarScale) {
-            barTargetEnabled->SetActive(true);
-        }
-        co_await engine::NextFrame{};
-        if (SkipAsked()) {
-            skipping_ = true;
-        }
-    } while (value < target && !skipping_);
-    if (distance) {
-        GameText::SetValueTxt(text.get(), target);
-    } else if (text) {
-        text->SetText(std::to_string(target));
-    }
-}
-
 engine::Routine ResultScreenManager::CountUp() {
     countingUp_ = true;
-    skipping_ = false;
+    counter_.Begin();
+    bar_.Reset();
     co_await engine::WaitSeconds{0.125f};
     const double physicsStep = engine::Time::fixedDeltaTime();
-    co_await CountStage(resultTxt, totalDistance,
-                        StageStep(totalDistance, physicsStep * 220, distanceAnimDuration), true);
-    if (finishedLevel && barTargetEnabled) {
-        barTargetEnabled->SetActive(true);
+    co_await counter_.Stage(
+        resultTxt, totalDistance,
+        ResultCountUp::Step(totalDistance, physicsStep * 220, distanceAnimDuration), true, &bar_);
+    if (finishedLevel) {
+        bar_.LightFinishMark();
     }
-    SlideIn(rewardAnim);
-    if (!skipping_) {
+    if (GuiRectAnim* line = rewardAnim.get()) {
+        line->Show();
+    }
+    if (!counter_.skipping()) {
         co_await engine::WaitSeconds{0.375f};
     }
-    co_await CountStage(rewardTxt, totalReward, StageStep(totalReward, 25, rewardAnimDuration),
-                        false);
-    SlideIn(bonusAnim);
-    if (!skipping_) {
+    co_await counter_.Stage(rewardTxt, totalReward,
+                            ResultCountUp::Step(totalReward, 25, rewardAnimDuration), false,
+                            nullptr);
+    if (GuiRectAnim* line = bonusAnim.get()) {
+        line->Show();
+    }
+    if (!counter_.skipping()) {
         co_await engine::WaitSeconds{0.375f};
     }
-    co_await CountStage(bonusTxt, totalBonus, StageStep(totalBonus, 25, bonusAnimDuration), false);
+    co_await counter_.Stage(bonusTxt, totalBonus,
+                            ResultCountUp::Step(totalBonus, 25, bonusAnimDuration), false, nullptr);
+    layout_.OfferVideo();
     Play(ClipType::buttonSlide);
     co_await engine::WaitSeconds{0.1f};
-    if (finishedLevel && firstTimeLevelUnlocked) {
-        SlideIn(nextLevelAnim);
+    if (ending() == RunEnding::unlocks_next) {
+        layout_.ShowWayOut(RunEnding::unlocks_next);
         co_await engine::WaitSeconds{0.35f};
     } else {
         co_await engine::WaitSeconds{0.75f};
-        SlideIn(getButtonAnim);
+        layout_.ShowWayOut(ending());
         Play(ClipType::buttonSlide);
         co_await engine::WaitSeconds{0.35f};
     }
@@ -356,6 +360,18 @@ void ResultScreenManager::AddCoinsForVideo(EventType eventType, bool withCoinsAn
     EventManager::LogGetCoinsEvent(eventType, totalVideoReward, currentVideoMultiplier);
 }
 
+void ResultScreenManager::MakeNextLevelCurrent() {
+    LevelSelectController* levels = LevelSelectController::Instance();
+    if (!finishedLevel || levels == nullptr) {
+        return;
+    }
+    const int next = levels->CurrentSelectedLevelIndex() + 1;
+    if (next < static_cast<int>(levels->LevelParameters().size()) &&
+        levels->IsLevelUnlocked(next)) {
+        levels->SetCurrentLevel(next);
+    }
+}
+
 void ResultScreenManager::RestartLevel() {
     if (GameManager* manager = GameManager::Instance()) {
         manager->RestartLevel();
@@ -376,18 +392,33 @@ void ResultScreenManager::ButtonGet() {
 }
 
 void ResultScreenManager::ButtonVideoAd() {
+    // One video per page: a second press while the first is on its way, or after it was
+    // watched, changes nothing.
+    if (videoAdWasUsed || videoAction_.IsRunning()) {
+        return;
+    }
     StopRoutine(countUp_);
     countingUp_ = false;
     Play(ClipType::buttonDown);
+    if (MultiplierNeedle::MultiplierTypeID() <= 0) {
+        ButtonVideoAdAction();
+        return;
+    }
+    MultiplierNeedle::StopCounter(true);
+    currentVideoMultiplier = MultiplierNeedle::CurrentMultiplier();
+    ShowVideoTexts();
+    videoAction_ =
+        CallLater(itsFreeRewardVideo ? 0.625f : 1.25f, [this] { ButtonVideoAdAction(); });
+}
+
+void ResultScreenManager::ButtonVideoAdAction() {
     if (itsFreeRewardVideo) {
         AddCoinsForVideo(EventType::RESULT_GET, false);
-        GameManager* manager = GameManager::Instance();
-        if (manager != nullptr) {
+        if (GameManager* manager = GameManager::Instance()) {
             manager->PrepareRateMeOrInterstitial();
         }
-        LevelSelectController* levels = LevelSelectController::Instance();
-        if (firstTimeLevelUnlocked && levels != nullptr) {
-            levels->SetCurrentLevel(levels->CurrentSelectedLevelIndex() + 1);
+        if (firstTimeLevelUnlocked) {
+            MakeNextLevelCurrent();
             LVPluginsBinding::showInterstitialAd = false;
         }
         if (LVPluginsBinding* binding = LVPluginsBinding::Instance()) {
@@ -398,8 +429,19 @@ void ResultScreenManager::ButtonVideoAd() {
         return;
     }
     videoAdWasUsed = true;
-    if (LVPluginsBinding* binding = LVPluginsBinding::Instance()) {
+    LVPluginsBinding* binding = LVPluginsBinding::Instance();
+    if (binding != nullptr) {
         binding->ShowVideo(BonusType::result_page_multiplier);
+    }
+    // A request the binding did not take would leave the page waiting for a video that never
+    // comes, its count stopped before it placed the way out: go back to the page without it.
+    if (binding == nullptr || binding->bonusType != BonusType::result_page_multiplier) {
+        engine::Console::LogWarning(
+            "ResultScreenManager: the result video did not start; the page goes on without it",
+            &gameObject());
+        VideoAdCancelOrFail();
+        layout_.ShowWithoutVideo(ending());
+        Play(ClipType::buttonSlide);
     }
 }
 
@@ -423,19 +465,23 @@ void ResultScreenManager::ButtonNextLevel() {
     } else {
         AddResultCoins(EventType::RESULT_GET, false);
     }
-    if (LevelSelectController* levels = LevelSelectController::Instance()) {
-        levels->SetCurrentLevel(levels->CurrentSelectedLevelIndex() + 1);
-    }
+    MakeNextLevelCurrent();
     LVPluginsBinding::showInterstitialAd = false;
     RestartLevel();
 }
 
 void ResultScreenManager::AddVideoReward() {
     MultiplierNeedle::StopCounter(true);
+    MultiplierNeedle::DisableInputBlockers();
+    layout_.VideoWatched();
     AddCoinsForVideo(EventType::RESULT_MULTIPLIER, true);
 }
 
 void ResultScreenManager::VideoAdCancelOrFail() {
+    const BoardManager* boards = BoardManager::Instance();
+    if (boards != nullptr && boards->CurrentBoardIs(Board::resultPage)) {
+        layout_.VideoBack();
+    }
     videoAdWasUsed = false;
     MultiplierNeedle::StartCounter();
 }

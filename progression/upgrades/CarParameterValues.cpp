@@ -15,6 +15,7 @@ bool IsStored(CarParameterValues::ValueType type) {
 }  // namespace
 
 void CarParameterValues::Init() {
+    values_.clear();
     for (engine::Vector2& range : valueMinMax) {
         range = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
     }

@@ -13,7 +13,8 @@ class CarParameterValues {
 public:
     enum class ValueType { SPEED = 0, WEIGHT = 1, LENGTH = 2 };
 
-    // Resets both ranges so the first value added sets both of their ends.
+    // Starts the table afresh: no car, and both ranges reset so the first value added sets both
+    // of their ends. A car left from an earlier roster would otherwise keep its values.
     static void Init();
     static void AddValue(int carID, ValueType type, float value);
     // -1 for LENGTH; 0 for a car never added.

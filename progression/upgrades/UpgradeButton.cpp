@@ -10,6 +10,8 @@
 #include "progression/text/GameText.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "progression/widgets/AnimatedObject.h"
+#include "progression/widgets/GuiRectAnim.h"
+#include "progression/widgets/RotateButton.h"
 
 namespace game {
 
@@ -53,7 +55,15 @@ void UpgradeButton::SetState(State value) {
 }
 
 void UpgradeButton::SetGray(bool gray) {
-    SetButtonInteractable(!(gray || maxUpgrade));
+    const bool grayed = gray || maxUpgrade;
+    SetButtonInteractable(!grayed);
+    if (RotateButton* wobble = rotateButton.get()) {
+        if (grayed) {
+            wobble->Reset();
+        } else {
+            wobble->Enable();
+        }
+    }
 }
 
 void UpgradeButton::SetButtonInteractable(bool interactable) {
@@ -61,7 +71,11 @@ void UpgradeButton::SetButtonInteractable(bool interactable) {
     if (!button) {
         return;
     }
-    button->SetInteractable(interactable);
+    if (GuiRectAnim* slide = GetComponent<GuiRectAnim>()) {
+        slide->SetButtonInteractable(interactable);
+    } else {
+        button->SetInteractable(interactable);
+    }
     ui::Graphic* target = button->targetGraphic.get();
     if (target && &target->gameObject() != &gameObject()) {
         target->raycastTarget = interactable;

@@ -12,6 +12,7 @@ class Text;
 namespace game {
 
 class AnimatedObject;
+class RotateButton;
 
 // The button of one upgrade track: its level, its price, and whether it sells the next level
 // for coins or for a rewarded video. At the top level it shows only its top-level content.
@@ -27,6 +28,8 @@ public:
     engine::Handle<engine::GameObject> maxLevelContent;
     // Where the level-up marker shows.
     engine::Handle<ui::RectTransform> notificationPos;
+    // The wobble of a button that can be used; at rest while grayed.
+    engine::Handle<RotateButton> rotateButton;
 
     State state = State::forCoins;
     int price = 0;
@@ -38,7 +41,10 @@ public:
     void SetLevel(int level);
     void SetPrice(int value);
     void SetState(State value);
+    // Grayed (also at the top level): not interactable, wobble at rest.
     void SetGray(bool gray);
+    // Through the button's slide widget when it has one, so a slide that ends never turns a
+    // grayed button back on.
     void SetButtonInteractable(bool interactable);
     void PlayDontEnoughCoinsAnim(bool withCoinsManager);
 };

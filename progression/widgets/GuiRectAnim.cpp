@@ -123,7 +123,7 @@ void GuiRectAnim::Show(std::function<void()> callback) {
     }
     onShowEndAction = std::move(callback);
     onHideEndAction = nullptr;
-    SetButtonInteractable(false);
+    HoldButton();
     isAnimating_ = true;
     tmpTime = engine::Time::unscaledTime();
     show = true;
@@ -168,7 +168,7 @@ void GuiRectAnim::Hide(std::function<void()> callback) {
             o->SetActive(false);
         }
     }
-    SetButtonInteractable(false);
+    HoldButton();
     ComputeHidePosition();
     onShowEndAction = nullptr;
     onHideEndAction = std::move(callback);
@@ -183,7 +183,7 @@ void GuiRectAnim::ShowImmediately() {
     if (!EnsureSetUp()) {
         return;
     }
-    SetButtonInteractable(true);
+    ReleaseButton();
     isAnimating_ = false;
     show = true;
     MoveTo(showPosLocal);
@@ -212,7 +212,7 @@ void GuiRectAnim::HideImmediately() {
     if (!EnsureSetUp()) {
         return;
     }
-    SetButtonInteractable(false);
+    HoldButton();
     Hide();
     MoveTo(hidePosLocal);
     if (disableObjectOnHide) {
@@ -248,7 +248,7 @@ void GuiRectAnim::Update() {
     isAnimating_ = false;
     SetReceivesUpdates(false);
     if (show) {
-        SetButtonInteractable(true);
+        ReleaseButton();
         if (auto action = std::move(onShowEndAction)) {
             onShowEndAction = nullptr;
             action();
@@ -296,13 +296,42 @@ void GuiRectAnim::EditHideDeltaPosition(Vector2 delta) {
     hidePosLocal += Vector3(delta.x, delta.y, 0);
 }
 
-void GuiRectAnim::SetButtonInteractable(bool interactable) {
-    if (dontChangeButton) {
+void GuiRectAnim::HoldButton() {
+    ui::Button* button = myButton.get();
+    if (dontChangeButton || button == nullptr) {
         return;
     }
-    if (ui::Button* button = myButton.get()) {
+    if (!holdingButton_) {
+        holdingButton_ = true;
+        buttonWish_ = button->interactable;
+    }
+    button->interactable = false;
+}
+
+void GuiRectAnim::ReleaseButton() {
+    ui::Button* button = myButton.get();
+    if (dontChangeButton || button == nullptr || !holdingButton_) {
+        return;
+    }
+    holdingButton_ = false;
+    button->interactable = buttonWish_;
+}
+
+void GuiRectAnim::SetButtonInteractable(bool interactable) {
+    EnsureSetUp();
+    if (holdingButton_) {
+        buttonWish_ = interactable;
+    } else if (ui::Button* button = myButton.get()) {
         button->interactable = interactable;
     }
+}
+
+bool GuiRectAnim::buttonInteractable() const {
+    if (holdingButton_) {
+        return buttonWish_;
+    }
+    const ui::Button* button = myButton.get();
+    return button != nullptr && button->interactable;
 }
 
 Vector3 GuiRectAnim::position() const {

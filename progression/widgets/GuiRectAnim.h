@@ -24,6 +24,10 @@ enum class AnimDirection { up = 0, down = 1, right = 2, left = 3, custom = 4 };
 // hide position just off the screen's edge on the side of `myDirection`. A slide closes a
 // fraction clamp(seconds since its start x speed, 0, 1) of the remaining distance each frame, in
 // real time, so it moves while the game's time scale is 0 and ends within 0.03 units.
+//
+// From the start of a slide until the widget rests on screen again, its button is held
+// non-interactable; once it rests on screen the button takes back the state its owner chose
+// (`SetButtonInteractable`), so a control its owner switched off stays off after a show.
 class GuiRectAnim final : public engine::Behaviour {
 public:
     AnimDirection myDirection = AnimDirection::up;
@@ -58,6 +62,12 @@ public:
 
     bool IsAnimating() const { return isAnimating_; }
 
+    // The owner's choice for the button on this object: applied at once while no slide holds
+    // the button, else when the widget comes to rest on screen.
+    void SetButtonInteractable(bool interactable);
+    // That choice (not the held state).
+    bool buttonInteractable() const;
+
     void Show(std::function<void()> callback = {});
     void Hide(std::function<void()> callback = {});
     void ShowImmediately();
@@ -80,12 +90,15 @@ private:
     bool SetUp();
     bool EnsureSetUp() { return awaked || SetUp(); }
     void ComputeHidePosition();
-    void SetButtonInteractable(bool interactable);
+    void HoldButton();
+    void ReleaseButton();
     engine::Vector3 position() const;
     void MoveTo(const engine::Vector3& position);
     void SetObjectActive(bool active);
 
     bool isAnimating_ = false;
+    bool holdingButton_ = false;
+    bool buttonWish_ = true;
 };
 
 }  // namespace game

@@ -50,8 +50,9 @@ TEST_F(MainSceneTest, APlayMenuButtonCanBeTappedOnceItsBoardHasSlidIn) {
     RunFor(3);
     EXPECT_EQ(ui.TextAt("Canvas/playMenu/Body/Title"), "game_title")
         << "without the framework a label shows its key";
-    EXPECT_TRUE(ui.Tap("Canvas/playMenu/Controls/UpgradeOfflineEarning"));
-    manager->ShowBoard(Board::settings);
+    EXPECT_FALSE(ui.Tap("Canvas/playMenu/Controls/UpgradeOfflineEarning"))
+        << "no coins: the upgrade is grayed";
+    EXPECT_TRUE(ui.Tap("Canvas/playMenu/Controls/Settings"));
     RunFor(3);
     EXPECT_TRUE(ui.IsActive("Canvas/playMenu/Body")) << "settings is an overlay";
     EXPECT_TRUE(ui.Tap("Canvas/settings/Controls/Close"));
@@ -59,7 +60,8 @@ TEST_F(MainSceneTest, APlayMenuButtonCanBeTappedOnceItsBoardHasSlidIn) {
     // The run flow shows the play menu as the scene starts.
     EXPECT_EQ(log.entries,
               (std::vector<std::string>{"hide playMenu", "show playMenu", "hide playMenu",
-                                        "show playMenu", "hide playMenu", "show settings"}));
+                                        "show playMenu", "hide playMenu", "show settings",
+                                        "hide settings", "show playMenu"}));
 }
 
 }  // namespace

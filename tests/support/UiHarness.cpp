@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/PressPoint.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Selectable.h"
@@ -40,6 +41,21 @@ engine::GameObject* UiHarness::Find(std::string_view path) {
         return ::testing::AssertionFailure() << path << " is not on a canvas";
     }
     TapAt(ui::RectTransformUtility::ScreenCenter(*rect));
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiHarness::Tappable(std::string_view path) {
+    engine::GameObject* object = Find(path);
+    if (object == nullptr || !object->activeInHierarchy()) {
+        return ::testing::AssertionFailure() << path << " is not shown";
+    }
+    const ui::Selectable* control = object->GetComponent<ui::Selectable>();
+    if (control == nullptr || !control->isActiveAndEnabled() || !control->IsInteractable()) {
+        return ::testing::AssertionFailure() << path << " is not an interactable control";
+    }
+    if (!ui::FindPressPoint(*object)) {
+        return ::testing::AssertionFailure() << path << " is off the screen or covered";
+    }
     return ::testing::AssertionSuccess();
 }
 

@@ -25,6 +25,9 @@ public:
     // frame and a release in the next. Refuses, with the reason, when no event system is on,
     // the object is not active in the hierarchy or its control is not interactable.
     ::testing::AssertionResult Tap(std::string_view path);
+    // Whether a press can reach the control at `path`: the checks of `Tap`, and some point of
+    // it on the screen that nothing covers. Runs no frame.
+    static ::testing::AssertionResult Tappable(std::string_view path);
     // A press and release at a screen point, whatever is there.
     void TapAt(engine::Vector2 screenPoint);
     void PressBack();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/display/FlagMarker.h"
+#include "gameplay/levels/LevelSelectController.h"
 #include "gameplay/levels/SceneLoader.h"
 #include "platform/physics/Rigidbody.h"
 #include "progression/boards/BoardManager.h"
+#include "progression/result/ResultScreenManager.h"
 #include "tests/gameplay/runflow/RunFixture.h"
 
 namespace {
@@ -33,19 +35,26 @@ TEST_F(RunScenarioTest, AStartTapDrivesTheCarOverTheJumpToTheResultBoard) {
     EXPECT_EQ(GameManager::AttemptsCounter(), 2) << "one run on top of the returning player's one";
 }
 
-TEST_F(RunScenarioTest, ContinueOnTheResultBoardReloadsMainOntoThePlayMenu) {
+TEST_F(RunScenarioTest, LeavingTheResultBoardReloadsMainOntoThePlayMenu) {
     OpenMain();
     DriveOneRun();
     engine::Handle<game::RearWheelDrive> oldCar = Car();
-    RunFor(2);
-    ASSERT_TRUE(ui.Tap("Canvas/resultPage/Controls/Continue"));
+    game::ResultScreenManager* result = game::ResultScreenManager::Instance();
+    ASSERT_TRUE(RunUntilGame([result] { return !result->CountUpRunning(); }, 10));
+    RunFor(1);
+    // A run that reached the finish leaves by the next-level button, any other by get.
+    const char* exit = result->finishedLevel && result->firstTimeLevelUnlocked
+                           ? "Canvas/resultPage/Controls/NextLevel"
+                           : "Canvas/resultPage/Controls/Get";
+    ASSERT_TRUE(ui.Tap(exit));
     RunFor(3);
     EXPECT_FALSE(oldCar) << "the reload replaced the car";
     ASSERT_NE(Car(), nullptr);
     EXPECT_FALSE(GameManager::inGameplay);
     EXPECT_TRUE(BoardManager::Instance()->CurrentBoardIs(Board::playMenu));
     EXPECT_NEAR(Car()->transform().position().z, 0, 0.5f) << "back on the start platform";
-    EXPECT_EQ(game::SceneLoader::Instance().LoadedScene(), "Level11");
+    EXPECT_EQ(game::SceneLoader::Instance().LoadedScene(),
+              game::LevelSelectController::Instance()->CurrentSelectedLevel().sceneName);
     DriveOneRun();
     EXPECT_EQ(GameManager::AttemptsCounter(), 3);
 }

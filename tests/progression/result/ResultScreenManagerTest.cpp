@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "platform/device/Locale.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/coins/CoinsManager.h"
 #include "progression/result/ResultScreenManager.h"
@@ -160,5 +164,84 @@ TEST_F(ResultPageTest, ReachingTheFinishUnlocksTheNextLevel) {
     EXPECT_TRUE(result->firstTimeLevelUnlocked);
     EXPECT_TRUE(levels->IsNextLevelUnlocked());
 }
+
+}  // namespace
+
+namespace {
+
+// The bonus is nearest(coin multiplier x reward) in the single precision of the editor's
+// multiplier: a fresh install's 0.1 makes 25 the tie 2.5 and 45 the tie 4.5, both to even.
+struct BonusCase {
+    const char* name;
+    long long reward;
+    int car;
+    long long bonus;
+    long long byCar;
+};
+
+class BonusTest : public ResultPageTest, public ::testing::WithParamInterface<BonusCase> {};
+
+TEST_P(BonusTest, IsRoundedInTheMultipliersOwnPrecision) {
+    engine::Settings().SetInt("selectedCar", GetParam().car);
+    OpenMain();
+    ASSERT_FLOAT_EQ(game::CarParameterManager::Instance()->GetCurrentCoinMultiplier(), 0.1f);
+    ResultScreenManager* result = ShowResult(100, GetParam().reward);
+    EXPECT_EQ(result->totalBonus, GetParam().bonus);
+    EXPECT_EQ(result->totalBonusByCar, GetParam().byCar);
+    RunFor(5);
+    EXPECT_EQ(ui.TextAt("Canvas/resultPage/Controls/Get/Label"),
+              std::to_string(GetParam().reward + GetParam().bonus + GetParam().byCar));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, BonusTest,
+                         ::testing::Values(BonusCase{"tie_down", 25, 0, 2, 0},
+                                           BonusCase{"tie_down_again", 45, 0, 4, 0},
+                                           BonusCase{"tie_up", 35, 0, 4, 0},
+                                           BonusCase{"nothing", 0, 0, 0, 0},
+                                           BonusCase{"coin_perk", 125, 6, 12, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The bar grows with the counted distance over the level's scale, its labels mark every
+// 100 m x that scale, and the finish mark lights only for a run that reached the finish.
+struct BarCase {
+    const char* name;
+    int levelPrefsID;
+    float ofTheFinish;  // the run's distance as a share of 500 m x the level's scale
+    bool finished;
+};
+
+class ProgressBarTest : public ResultPageTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(ProgressBarTest, FollowsTheCountAndMarksTheFinish) {
+    engine::Settings().SetInt("lu" + std::to_string(GetParam().levelPrefsID), 1);
+    engine::Settings().SetInt("currentSelectedLevelPrefsID", GetParam().levelPrefsID);
+    OpenMain();
+    const float scale = game::LevelSelectController::Instance()->GetResultBarScaleForCurrentLevel();
+    const int distance = static_cast<int>(std::lround(GetParam().ofTheFinish * 500 * scale));
+    ResultScreenManager* result = ResultScreenManager::Instance();
+    result->finish->done = GetParam().finished;
+    ShowResult(distance, 10);
+    RunFor(0.5);
+    const float midway = result->progressBar->localScale().x;
+    EXPECT_GT(midway, 1);
+    EXPECT_LT(midway, static_cast<float>(distance) / scale) << "the bar grows with the count";
+    ASSERT_TRUE(RunUntilGame([result] { return !result->CountUpRunning(); }, 10));
+    EXPECT_FLOAT_EQ(result->progressBar->localScale().x, static_cast<float>(distance) / scale);
+    EXPECT_EQ(result->barPointer->position(), result->progressBarEnd->position());
+    const auto bar = ui::RectTransform::Of(result->progressBar->gameObject())->GetWorldCorners();
+    EXPECT_NEAR(result->barPointer->position().x, bar[2].x, 0.01f) << "on the bar's far end";
+    for (int label = 1; label <= 5; ++label) {
+        EXPECT_EQ(ui.TextAt("Canvas/resultPage/Body/Progress/Label" + std::to_string(label)),
+                  std::to_string(std::lround(std::nearbyint(label * 100.0 * scale))));
+    }
+    EXPECT_EQ(result->barTargetEnabled->enabled(), GetParam().finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ProgressBarTest,
+                         ::testing::Values(BarCase{"short", 11, 0.6f, false},
+                                           BarCase{"finished", 11, 1.05f, true},
+                                           BarCase{"another_level_at_the_mark", 12, 1, true},
+                                           BarCase{"past_the_mark_unfinished", 13, 1.3f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "progression/coins/CoinsManager.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "progression/upgrades/UpgradeButton.h"
+#include "progression/widgets/GuiRectAnim.h"
+#include "progression/widgets/RotateButton.h"
 #include "tests/progression/EconomyFixture.h"
 #include "tests/support/UiHarness.h"
 
@@ -41,8 +43,10 @@ protected:
         coinChanges.clear();
     }
 
+    // Whether the button can be used once its slide rests on screen; while the play menu is
+    // away or sliding, the slide holds every button off.
     static bool Interactable(const UpgradeButton* button) {
-        return button->gameObject().GetComponent<ui::Button>()->interactable;
+        return button->GetComponent<game::GuiRectAnim>()->buttonInteractable();
     }
 
     static std::uint32_t Balance() { return game::CoinsManager::Instance()->coinValueFast; }
@@ -248,6 +252,53 @@ TEST_F(UpgradeBoardTest, TheSceneTuningRisesFromTensToTensOfThousands) {
         EXPECT_GT(p.frictionSlip, 0) << level;
         EXPECT_GT(p.coinsMultiplier, 0) << level;
         EXPECT_GE(p.startTimeScale, 1) << level;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Once the play menu has slid in, a button the balance cannot pay is still grayed: a tap does
+// nothing and its wobble rests. The balance may change while the buttons are still sliding.
+TEST_F(UpgradeBoardTest, AGrayedButtonStaysOffOnceItHasSlidIn) {
+    struct Case {
+        const char* name;
+        int coins;
+        int coinsDuringSlide;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"short", 10, 10, false},
+        {"enough", 1000, 1000, true},
+        {"paid_while_sliding", 10, 1000, true},
+        {"spent_while_sliding", 1000, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        game::GameManager::SetAttemptsCounter(1);
+        CarParameterManager::SetEngineUpgradeIndex(0);
+        LoadMain(c.coins);
+        game::CoinsManager* coins = game::CoinsManager::Instance();
+        if (c.coinsDuringSlide > c.coins) {
+            coins->AddCoins(c.coinsDuringSlide - c.coins, true, false);
+        } else if (c.coinsDuringSlide < c.coins) {
+            coins->SpendCoins(c.coins - c.coinsDuringSlide);
+        }
+        RunFor(3);
+        const char* path = "Canvas/playMenu/Controls/UpgradeEngine";
+        EXPECT_EQ(static_cast<bool>(support::UiHarness::Tappable(path)), c.usable);
+        const game::RotateButton* wobble = buttons[0]->rotateButton.get();
+        ASSERT_NE(wobble, nullptr);
+        EXPECT_EQ(wobble->enabled(), c.usable);
+        if (!c.usable) {
+            EXPECT_EQ(wobble->rotVal, 0) << "at rest";
+            EXPECT_FALSE(ui.Tap(path));
+        } else {
+            EXPECT_TRUE(ui.Tap(path));
+        }
+        EXPECT_EQ(CarParameterManager::engineUpgradeIndex(), c.usable ? 1 : 0);
     }
 }
 

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gameplay/drawing/LineCreator.h"
+#include "gameplay/levels/SceneLoader.h"
+#include "gameplay/runflow/GameManager.h"
+#include "monetization/binding/LVPluginsBinding.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PressPoint.h"
+#include "platform/ui/Toggle.h"
+#include "progression/boards/BoardManager.h"
+#include "tests/progression/result/ResultPageFixture.h"
+
+namespace {
+
+using game::Board;
+using result_test::Ending;
+
+// Every screen a player can reach, in the state that shows each of its controls.
+enum class Screen {
+    playMenu,
+    run,
+    resultShort,
+    resultUnlocks,
+    resultOpen,
+    resultAfterVideo,
+    settings,
+    drawMode,
+    drawModeDrawn,
+    drawModeResult,
+    levelSelect,
+    offlineEarnings,
+    waitForVideo,
+    rateMe,
+    carSelect,
+    languages,
+};
+
+// What a tap must change.
+struct Effect {
+    std::string what;
+    std::function<bool()> happened;
+};
+
+class BoardControlsTest : public result_test::ResultPageFixture {
+protected:
+    void SetUp() override {
+        game::LineCreator::SavedLastLines.clear();
+        game::LineCreator::RevertLastLinesAndCreateIt = false;
+        ResultPageFixture::SetUp();
+    }
+
+    void Reach(Screen screen) {
+        engine::Settings().SetString("coinsValueString", "100000");
+        OpenMain();
+        game::BoardManager* boards = game::BoardManager::Instance();
+        switch (screen) {
+            case Screen::playMenu:
+                break;
+            case Screen::run:
+                ASSERT_TRUE(ui.Tap("Canvas/playMenu/Controls/Start"));
+                RunFor(1);
+                break;
+            case Screen::resultShort:
+                ShowResult(Ending::short_of_finish);
+                FinishCountUp();
+                break;
+            case Screen::resultUnlocks:
+                ShowResult(Ending::unlocks_next);
+                FinishCountUp();
+                break;
+            case Screen::resultOpen:
+                ShowResult(Ending::next_already_open);
+                FinishCountUp();
+                break;
+            case Screen::resultAfterVideo:
+                ShowResult(Ending::short_of_finish);
+                FinishCountUp();
+                WatchVideo(Outcome::watched);
+                break;
+            case Screen::settings:
+                ASSERT_TRUE(ui.Tap("Canvas/playMenu/Controls/Settings"));
+                RunFor(3);
+                break;
+            case Screen::drawMode:
+            case Screen::drawModeDrawn:
+                ASSERT_TRUE(ui.Tap("Canvas/playMenu/Controls/LiveOps"));
+                RunFor(3);
+                ASSERT_EQ(game::SceneLoader::Instance().LoadedScene(), "LiveOps");
+                if (screen == Screen::drawModeDrawn) {
+                    DrawARamp();
+                    RunFor(3);
+                }
+                break;
+            case Screen::drawModeResult:
+                ASSERT_TRUE(ui.Tap("Canvas/playMenu/Controls/LiveOps"));
+                RunFor(3);
+                boards->ShowBoard(Board::liveOps_resultPage);
+                RunFor(3);
+                break;
+            case Screen::levelSelect:
+                boards->ShowBoard(Board::levelSelect);
+                RunFor(3);
+                break;
+            case Screen::offlineEarnings:
+                boards->ShowBoard(Board::offlineEarnings);
+                RunFor(3);
+                break;
+            case Screen::waitForVideo:
+                boards->ShowBoard(Board::waitForPM);
+                RunFor(3);
+                break;
+            case Screen::rateMe:
+                boards->ShowBoard(Board::rateMe);
+                RunFor(3);
+                break;
+            case Screen::carSelect:
+                boards->ShowBoard(Board::carSelect);
+                RunFor(3);
+                break;
+            case Screen::languages:
+                boards->ShowBoard(Board::languages);
+                RunFor(3);
+                break;
+        }
+    }
+
+    // Eight segments down and to the right from the hand marker, one step per frame.
+    void DrawARamp() {
+        auto& input = input::InputSystem::Instance();
+        engine::Vector2 at{540 - 380, 960 - 100};
+        input.PointerDown(0, at);
+        RunFrames(1);
+        for (int i = 0; i < 8 * 7; ++i) {
+            at = at + engine::Vector2{6, -5};
+            input.PointerMove(0, at);
+            RunFrames(1);
+        }
+        input.PointerUp(0, at);
+        RunFrames(1);
+    }
+
+    static std::string PathOf(const engine::GameObject& object) {
+        std::string path = object.name();
+        for (const engine::Transform* at = object.transform().parent(); at != nullptr;
+             at = at->parent()) {
+            path = at->gameObject().name() + "/" + path;
+        }
+        return path;
+    }
+
+    // A screen point where a tap reaches the control, if there is one.
+    static std::optional<engine::Vector2> ReachablePoint(const ui::Selectable& control) {
+        if (!control.isActiveAndEnabled() || !control.IsInteractable()) {
+            return std::nullopt;
+        }
+        return ui::FindPressPoint(control.gameObject());
+    }
+
+    // Every control a tap can reach now, by path.
+    std::set<std::string> ReachableControls() {
+        std::set<std::string> found;
+        for (const ui::Selectable* control :
+             support::UiHarness::Find("Canvas")->GetComponentsInChildren<ui::Selectable>()) {
+            if (ReachablePoint(*control)) {
+                found.insert(PathOf(control->gameObject()));
+            }
+        }
+        return found;
+    }
+
+    static bool Wired(const ui::Selectable& control) {
+        if (const auto* button = dynamic_cast<const ui::Button*>(&control)) {
+            return !button->onClick.calls.empty() || button->onClick.listenerCount() > 0;
+        }
+        if (const auto* toggle = dynamic_cast<const ui::Toggle*>(&control)) {
+            return !toggle->onToggled.calls.empty() || toggle->onToggled.listenerCount() > 0 ||
+                   !toggle->onValueChanged.empty();
+        }
+        return false;
+    }
+
+    // What the tap on `path` must change, watched from before the tap.
+    Effect ExpectedEffect(const std::string& path) {
+        game::BoardManager* boards = game::BoardManager::Instance();
+        const auto shows = [boards](Board board, std::string name) {
+            engine::Handle<game::BoardManager> manager = boards;
+            return Effect{"shows " + name,
+                          [manager, board] { return manager && manager->CurrentBoardIs(board); }};
+        };
+        const auto stores = [](const std::string& key) {
+            const int before = engine::Settings().GetInt(key, -1);
+            return Effect{"changes the stored " + key,
+                          [key, before] { return engine::Settings().GetInt(key, -1) != before; }};
+        };
+        engine::Handle<game::GameManager> scene = game::GameManager::Instance();
+        const Effect reloads{"reloads the scene", [scene] { return !scene; }};
+        const Effect startsRun{"starts a run", [] { return game::GameManager::inGameplay; }};
+        const Effect endsRun{"ends the run", [] { return !game::GameManager::inGameplay; }};
+        const auto drawing = [] {
+            game::LineCreator* drawer = engine::FindFirstObject<game::LineCreator>();
+            return drawer != nullptr ? drawer->partIndex() : -1;
+        };
+        const int drawnBefore = drawing();
+        const Effect changesDrawing{"takes back drawn segments",
+                                    [drawing, drawnBefore] { return drawing() < drawnBefore; }};
+        const Effect asksVideo{
+            "asks for the result video", [] {
+                game::LVPluginsBinding* binding = game::LVPluginsBinding::Instance();
+                return binding != nullptr &&
+                       binding->bonusType == game::BonusType::result_page_multiplier;
+            }};
+
+        const std::string play = "Canvas/playMenu/";
+        if (path == play + "TapToStart" || path == play + "Controls/Start" ||
+            path == "Canvas/liveOps_playMenu/Body/TapHint") {
+            return startsRun;
+        }
+        if (path == play + "Controls/LiveOps") {
+            return shows(Board::liveOps_playMenu, "the draw mode");
+        }
+        if (path == play + "Controls/Settings") {
+            return shows(Board::settings, "the settings");
+        }
+        if (path == play + "Controls/UpgradeEngine") {
+            return stores("engineUpgradeIndex");
+        }
+        if (path == play + "Controls/UpgradeTires") {
+            return stores("tiresUpgradeIndex");
+        }
+        if (path == play + "Controls/UpgradeOfflineEarning") {
+            return stores("offlineEarningUpgradeIndex");
+        }
+        if (path == "Canvas/gamePlay/Controls/Restart") {
+            return reloads;
+        }
+        if (path == "Canvas/gamePlay/Controls/Skip") {
+            return endsRun;
+        }
+        if (path == result_test::kGet || path == result_test::kContinue ||
+            path == result_test::kNextLevel || path == result_test::kNextLevel2 ||
+            path == "Canvas/liveOps_playMenu/Controls/ExitLiveOps" ||
+            path == "Canvas/liveOps_resultPage/Controls/Get") {
+            return reloads;
+        }
+        if (path == result_test::kVideo) {
+            return asksVideo;
+        }
+        if (path == "Canvas/settings/Controls/Close" ||
+            path == "Canvas/levelSelect/Controls/Back") {
+            return shows(Board::playMenu, "the play menu");
+        }
+        if (path == "Canvas/settings/Controls/Sound") {
+            return stores("sfxEnabled");
+        }
+        if (path == "Canvas/settings/Controls/Vibration") {
+            return stores("vibrationEnabled");
+        }
+        if (path == "Canvas/liveOps_playMenu/Controls/ClearLines") {
+            return stores("ClearLinesValue");
+        }
+        if (path == "Canvas/liveOps_playMenu/Controls/Trash" ||
+            path == "Canvas/liveOps_playMenu/Controls/Undo") {
+            return changesDrawing;
+        }
+        return {"nothing known", [] { return false; }};
+    }
+};
+
+struct ScreenCase {
+    const char* name;
+    Screen screen;
+    std::set<std::string> controls;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+const ScreenCase kScreens[] = {
+    {"play_menu",
+     Screen::playMenu,
+     {"Canvas/playMenu/TapToStart", "Canvas/playMenu/Controls/Start",
+      "Canvas/playMenu/Controls/LiveOps", "Canvas/playMenu/Controls/Settings",
+      "Canvas/playMenu/Controls/UpgradeEngine", "Canvas/playMenu/Controls/UpgradeTires",
+      "Canvas/playMenu/Controls/UpgradeOfflineEarning"}},
+    {"run", Screen::run, {"Canvas/gamePlay/Controls/Restart", "Canvas/gamePlay/Controls/Skip"}},
+    {"result_short", Screen::resultShort, {result_test::kGet, result_test::kVideo}},
+    {"result_unlocks", Screen::resultUnlocks, {result_test::kNextLevel, result_test::kVideo}},
+    {"result_open",
+     Screen::resultOpen,
+     {result_test::kGet, result_test::kNextLevel2, result_test::kVideo}},
+    {"result_after_video", Screen::resultAfterVideo, {result_test::kContinue}},
+    {"settings",
+     Screen::settings,
+     {"Canvas/settings/Controls/Close", "Canvas/settings/Controls/Sound",
+      "Canvas/settings/Controls/Vibration"}},
+    {"draw_mode",
+     Screen::drawMode,
+     {"Canvas/liveOps_playMenu/Controls/ExitLiveOps",
+      "Canvas/liveOps_playMenu/Controls/ClearLines"}},
+    {"draw_mode_drawn",
+     Screen::drawModeDrawn,
+     {"Canvas/liveOps_playMenu/Controls/ExitLiveOps", "Canvas/liveOps_playMenu/Controls/ClearLines",
+      "Canvas/liveOps_playMenu/Controls/Trash", "Canvas/liveOps_playMenu/Controls/Undo",
+      "Canvas/liveOps_playMenu/Body/TapHint"}},
+    {"draw_mode_result", Screen::drawModeResult, {"Canvas/liveOps_resultPage/Controls/Get"}},
+    {"level_select", Screen::levelSelect, {"Canvas/levelSelect/Controls/Back"}},
+    {"offline_earnings", Screen::offlineEarnings, {}},
+    {"wait_for_video", Screen::waitForVideo, {}},
+    {"rate_me", Screen::rateMe, {}},
+    {"car_select", Screen::carSelect, {}},
+    {"languages", Screen::languages, {}},
+};
+
+class EveryScreenTest : public BoardControlsTest,
+                        public ::testing::WithParamInterface<ScreenCase> {};
+
+// A control that shows up here and is not listed must be made to work or hidden until its
+// feature exists.
+TEST_P(EveryScreenTest, ShowsOnlyControlsThatAreWired) {
+    Reach(GetParam().screen);
+    EXPECT_EQ(ReachableControls(), GetParam().controls);
+    for (const ui::Selectable* control :
+         support::UiHarness::Find("Canvas")->GetComponentsInChildren<ui::Selectable>()) {
+        if (ReachablePoint(*control)) {
+            EXPECT_TRUE(Wired(*control)) << PathOf(control->gameObject()) << " does nothing";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TapCase {
+    std::string name;
+    Screen screen;
+    std::string path;
+};
+
+void PrintTo(const TapCase& tap, std::ostream* out) {
+    *out << tap.path;
+}
+
+std::vector<TapCase> EveryControl() {
+    std::vector<TapCase> cases;
+    for (const ScreenCase& screen : kScreens) {
+        for (const std::string& path : screen.controls) {
+            std::string name = std::string(screen.name) + "_" + path.substr(path.rfind('/') + 1);
+            cases.push_back({std::move(name), screen.screen, path});
+        }
+    }
+    return cases;
+}
+
+class EveryControlTest : public BoardControlsTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(EveryControlTest, ATapDoesWhatTheControlSays) {
+    Reach(GetParam().screen);
+    const std::string& path = GetParam().path;
+    const ui::Selectable* control = support::UiHarness::Find(path)->GetComponent<ui::Selectable>();
+    const auto point = ReachablePoint(*control);
+    ASSERT_TRUE(point) << path << " cannot be reached";
+    const Effect effect = ExpectedEffect(path);
+    ui.TapAt(*point);
+    RunFor(3);
+    EXPECT_TRUE(effect.happened()) << "a tap on " << path << " should have " << effect.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EveryControlTest, ::testing::ValuesIn(EveryControl()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
