@@ -2,6 +2,13 @@
 
 namespace audio {
 
+void RecordingAudioBackEnd::Submit(const AudioEvent& event) {
+    if (events_.size() >= kCapacity) {
+        events_.pop_front();
+    }
+    events_.push_back(event);
+}
+
 std::vector<std::string> RecordingAudioBackEnd::StartedClips() const {
     std::vector<std::string> clips;
     for (const AudioEvent& event : events_) {

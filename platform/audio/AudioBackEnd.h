@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,18 +29,21 @@ public:
     virtual void Submit(const AudioEvent& event) = 0;
 };
 
-// Keeps every event so tests can read what played, when, and how loud.
+// Keeps the latest events so tests can read what played, when, and how loud. A long headless
+// session plays into it too, so it holds at most `kCapacity` events and drops the oldest.
 class RecordingAudioBackEnd final : public IAudioBackEnd {
 public:
-    void Submit(const AudioEvent& event) override { events_.push_back(event); }
-    const std::vector<AudioEvent>& events() const { return events_; }
+    static constexpr std::size_t kCapacity = 4096;
+
+    void Submit(const AudioEvent& event) override;
+    const std::deque<AudioEvent>& events() const { return events_; }
     void Clear() { events_.clear(); }
 
     // The clips of the Start events, in order.
     std::vector<std::string> StartedClips() const;
 
 private:
-    std::vector<AudioEvent> events_;
+    std::deque<AudioEvent> events_;
 };
 
 }  // namespace audio

@@ -134,5 +134,17 @@ TEST_F(AudioSourceTest, NewEngineStartsWithAFreshMixer) {
     EXPECT_TRUE(Recording().events().empty());
 }
 
+TEST(RecordingAudioBackEndTest, KeepsTheLatestEventsOfALongSession) {
+    RecordingAudioBackEnd recording;
+    const std::size_t extra = 10;
+    for (std::size_t i = 0; i < RecordingAudioBackEnd::kCapacity + extra; ++i) {
+        recording.Submit({AudioEventKind::Start, "Speaker", "clip" + std::to_string(i)});
+    }
+    ASSERT_EQ(recording.events().size(), RecordingAudioBackEnd::kCapacity);
+    EXPECT_EQ(recording.events().front().clip, "clip" + std::to_string(extra));
+    EXPECT_EQ(recording.events().back().clip,
+              "clip" + std::to_string(RecordingAudioBackEnd::kCapacity + extra - 1));
+}
+
 }  // namespace
 }  // namespace audio
