@@ -33,6 +33,8 @@ const char* UsageText() {
            "                      (default 0: the play menu)\n"
            "  --screenshots DIR   with --autoplay: PNGs at take-off, in flight and on the\n"
            "                      result board of each run\n"
+           "  --standins FILE     script the ad kit's and remote values' stand-ins from FILE\n"
+           "                      (default: sdk/standins.json in the assets)\n"
            "  --help              show this text\n";
 }
 
@@ -134,6 +136,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             if (text == nullptr)
                 return std::nullopt;
             line.screenshots = *text;
+        } else if (flag == "--standins") {
+            const std::string* text = value("a file");
+            if (text == nullptr)
+                return std::nullopt;
+            line.standins = *text;
         } else {
             error = "unknown flag '" + flag + "'";
             return std::nullopt;

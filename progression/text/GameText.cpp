@@ -7,6 +7,10 @@
 
 namespace game {
 
+std::string GameText::ActiveLanguageName() {
+    return {};
+}
+
 std::optional<std::string> GameText::TryGetString(std::string_view) {
     return std::nullopt;
 }

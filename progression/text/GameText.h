@@ -14,6 +14,8 @@ namespace game {
 // service is connected no key has a translation, so callers take their own fallbacks.
 class GameText {
 public:
+    // The name of the active language ("English"); empty while no language is active.
+    static std::string ActiveLanguageName();
     // The active language's text for `key`; nothing when there is none.
     static std::optional<std::string> TryGetString(std::string_view key);
 

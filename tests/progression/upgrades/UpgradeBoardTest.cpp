@@ -47,10 +47,7 @@ protected:
 
     static std::uint32_t Balance() { return game::CoinsManager::Instance()->coinValueFast; }
 
-    void MakeEveryVideoReady() {
-        game::LVPluginsBinding::IsReady = true;
-        game::LVPluginsBinding::rewardedReadyStandIn = [](BonusType) { return true; };
-    }
+    static void MakeEveryVideoReady() { monetization_test::MakeEveryVideoReady(); }
 
     CarParameterManager* manager = nullptr;
     std::array<UpgradeButton*, 3> buttons{};
@@ -189,11 +186,10 @@ TEST_F(UpgradeBoardTest, ForcedVideoOffersFollowEachTracksOwnVideo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        game::RemoteValueController::SetRemoteConfig({{"_GAME_FORCE_UPGRADE_FOR_VIDEO", "TRUE"}});
+        monetization_test::SetRemoteValues({{"_GAME_FORCE_UPGRADE_FOR_VIDEO", "TRUE"}});
+        MakeEveryVideoReady();
         game::LVPluginsBinding::IsReady = c.ready;
-        game::LVPluginsBinding::rewardedReadyStandIn = [](BonusType type) {
-            return type != BonusType::upgrade_bonus;
-        };
+        game::ScriptedAdKit::Script().plan.cappedPlacements = {"UPGRADE_BONUS"};
         LoadMain(c.coins);
         for (int track = 0; track < 3; ++track) {
             EXPECT_EQ(buttons[track]->state, c.states[track]) << track;
