@@ -47,7 +47,11 @@ protected:
 
     static std::uint32_t Balance() { return game::CoinsManager::Instance()->coinValueFast; }
 
-    static void MakeEveryVideoReady() { monetization_test::MakeEveryVideoReady(); }
+    // The kit's start and fill arrive at the next frames' callback points.
+    void MakeEveryVideoReady() {
+        monetization_test::MakeEveryVideoReady();
+        RunFrames(2);
+    }
 
     CarParameterManager* manager = nullptr;
     std::array<UpgradeButton*, 3> buttons{};
@@ -127,10 +131,10 @@ TEST_F(UpgradeBoardTest, EarningCoinsMakesAButtonAffordable) {
 }
 
 TEST_F(UpgradeBoardTest, ShortOfCoinsOneRandomTrackOffersAVideo) {
-    MakeEveryVideoReady();
     std::set<int> offered;
     for (int attempt = 0; attempt < 40 && offered.size() < 3; ++attempt) {
         Restart();
+        MakeEveryVideoReady();
         LoadMain(0);
         int videos = 0;
         for (int track = 0; track < 3; ++track) {
