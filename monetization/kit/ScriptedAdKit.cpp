@@ -38,7 +38,8 @@ void ScriptedAdKit::StartLVKIT() {
 }
 
 bool ScriptedAdKit::IsRewardedReady(std::string_view placement, bool) const {
-    return initialized_ && rewardedReady_ && !showing_ && !plan.cappedPlacements.contains(placement);
+    return initialized_ && rewardedReady_ && !showing_ &&
+           !plan.cappedPlacements.contains(placement);
 }
 
 void ScriptedAdKit::ShowRewarded(std::string_view placement) {

@@ -44,8 +44,8 @@ protected:
         kit.plan.appId = "com.airtime.game";
         kit.plan.initializeAfter = 0;
         kit.plan.rewardedFillAfter = 0;
-        kit.plan.everyShow = game::ScriptedAdKit::Show{game::ScriptedAdKit::Result::reward, 0.5,
-                                                       watchSeconds, true};
+        kit.plan.everyShow =
+            game::ScriptedAdKit::Show{game::ScriptedAdKit::Result::reward, 0.5, watchSeconds, true};
         return kit;
     }
     static game::ScriptedRemoteConfig& ScriptFetches(std::vector<bool> outcomes,

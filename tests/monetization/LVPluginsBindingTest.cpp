@@ -25,8 +25,8 @@
 
 namespace {
 
-using game::BonusType;
 using game::Board;
+using game::BonusType;
 using game::LVPluginsBinding;
 using game::ScriptedAdKit;
 using Result = game::ScriptedAdKit::Result;
@@ -157,8 +157,7 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
         {"engine", BonusType::upgrade_engine,
          [] { Binding().ShowVideo(BonusType::upgrade_engine); },
          [] { return static_cast<long long>(CarParameterManager::engineUpgradeIndex()); }, 1},
-        {"tires", BonusType::upgrade_boost,
-         [] { Binding().ShowVideo(BonusType::upgrade_boost); },
+        {"tires", BonusType::upgrade_boost, [] { Binding().ShowVideo(BonusType::upgrade_boost); },
          [] { return static_cast<long long>(CarParameterManager::tiresUpgradeIndex()); }, 1},
         {"offline earnings", BonusType::upgrade_bonus,
          [] { Binding().ShowVideo(BonusType::upgrade_bonus); },
@@ -166,7 +165,9 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
          1},
         {"try car", BonusType::try_car,
          [] { game::NewCarCounterManager::Instance()->TryUnlockCarByVideo(LockedCar()); },
-         [] { return static_cast<long long>(game::NewCarCounterManager::Instance()->SelectedCarID()); },
+         [] {
+             return static_cast<long long>(game::NewCarCounterManager::Instance()->SelectedCarID());
+         },
          -2},
         {"result multiplier", BonusType::result_page_multiplier,
          [] {
@@ -175,8 +176,7 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
              game::BoardManager::Instance()->ShowBoard(Board::resultPage);
              result->ButtonVideoAd();
          },
-         [] { return static_cast<long long>(game::CoinsManager::Instance()->coinValueFast); },
-         -1},
+         [] { return static_cast<long long>(game::CoinsManager::Instance()->coinValueFast); }, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,10 +197,10 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
         RunFor(4);
         kit.Inject(ScriptedAdKit::Callback::success);
         RunFor(1);
-        const long long expected =
-            c.expectedChange >= 0   ? before + c.expectedChange
-            : c.expectedChange == -1 ? game::ResultScreenManager::Instance()->totalVideoReward
-                                     : tried;
+        const long long expected = c.expectedChange >= 0 ? before + c.expectedChange
+                                   : c.expectedChange == -1
+                                       ? game::ResultScreenManager::Instance()->totalVideoReward
+                                       : tried;
         EXPECT_EQ(c.state(), expected) << "a second success grants nothing";
         ExpectRestored();
         if (c.type == BonusType::try_car) {
@@ -210,8 +210,9 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
             EXPECT_EQ(LVPluginsBinding::rewardVideoCounter, 1);
             EXPECT_GT(expected, 100);
         }
-        EXPECT_EQ(kit.calls().back(), std::string("ShowRewarded ") +
-                                          LVPluginsBinding::videoVariants[static_cast<int>(c.type)]);
+        EXPECT_EQ(kit.calls().back(),
+                  std::string("ShowRewarded ") +
+                      LVPluginsBinding::videoVariants[static_cast<int>(c.type)]);
         EXPECT_TRUE(popups.empty());
         framework::Core::Deinitialize();
     }

@@ -38,12 +38,18 @@ TEST_F(RemoteValueControllerTest, EveryReadGivesItsDefaultUntilTheValuesAreHooke
 }
 
 TEST_F(RemoteValueControllerTest, TypedReadsParseInTheInvariantCultureOrGiveTheDefault) {
-    monetization_test::SetRemoteValues({{"int", "7.5"},   {"intSigned", " +12 "},
-                                        {"intNeg", "-4"}, {"float", "7.5"},
-                                        {"exp", "1e3"},   {"comma", "1,5"},
-                                        {"group", "1,000.25"}, {"floatBad", "7.5x"},
-                                        {"upper", "TRUE"}, {"lower", " false "},
-                                        {"one", "1"},      {"text", "and"}});
+    monetization_test::SetRemoteValues({{"int", "7.5"},
+                                        {"intSigned", " +12 "},
+                                        {"intNeg", "-4"},
+                                        {"float", "7.5"},
+                                        {"exp", "1e3"},
+                                        {"comma", "1,5"},
+                                        {"group", "1,000.25"},
+                                        {"floatBad", "7.5x"},
+                                        {"upper", "TRUE"},
+                                        {"lower", " false "},
+                                        {"one", "1"},
+                                        {"text", "and"}});
     struct IntCase {
         const char* key;
         int expected;
@@ -56,9 +62,9 @@ TEST_F(RemoteValueControllerTest, TypedReadsParseInTheInvariantCultureOrGiveTheD
         const char* key;
         float expected;
     };
-    for (const FloatCase& c :
-         {FloatCase{"float", 7.5f}, FloatCase{"exp", 1000.0f}, FloatCase{"comma", 15.0f},
-          FloatCase{"group", 1000.25f}, FloatCase{"floatBad", -1.0f}, FloatCase{"missing", -1.0f}}) {
+    for (const FloatCase& c : {FloatCase{"float", 7.5f}, FloatCase{"exp", 1000.0f},
+                               FloatCase{"comma", 15.0f}, FloatCase{"group", 1000.25f},
+                               FloatCase{"floatBad", -1.0f}, FloatCase{"missing", -1.0f}}) {
         EXPECT_FLOAT_EQ(RemoteValueController::GetParameter(c.key, -1.0f), c.expected) << c.key;
     }
     EXPECT_TRUE(RemoteValueController::GetParameter("upper", false));

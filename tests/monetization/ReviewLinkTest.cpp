@@ -41,8 +41,7 @@ TEST(ReviewLinkTest, FillsTheAppIdIntoTheRemoteLinkOrTheStorePage) {
 }
 
 TEST(ReviewLinkTest, AStoreAddressThatIsNotHttpsFallsBackToTheStoreApp) {
-    EXPECT_EQ(ReviewLink::Build("com.a", "", "ftp://store.example"),
-              "market://details?id=com.a");
+    EXPECT_EQ(ReviewLink::Build("com.a", "", "ftp://store.example"), "market://details?id=com.a");
 }
 
 }  // namespace
