@@ -13,8 +13,8 @@
 #include "platform/device/Network.h"
 #include "platform/device/Screen.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
@@ -65,7 +65,8 @@ LVPluginsBinding* LVPluginsBinding::Instance() {
         missingReported = false;
     } else if (!missingReported) {
         missingReported = true;
-        engine::Console::LogError("LVPluginsBinding :: Instance :: the scene has no LVPluginsBinding");
+        engine::Console::LogError(
+            "LVPluginsBinding :: Instance :: the scene has no LVPluginsBinding");
     }
     return instance_.get();
 }
@@ -95,13 +96,15 @@ engine::Routine LVPluginsBinding::StartRoutineBody() {
     videoCancel_ = kit.VideoCancelEvent.Connect([this] { OnVideoCancel(); });
     if (GameManager* manager = GameManager::Instance()) {
         // A run always starts with sound, also after a video that muted it.
-        gameplayStart_ = manager->OnGameplayStart.Connect([] { audio::AudioListener::SetVolume(1); });
+        gameplayStart_ =
+            manager->OnGameplayStart.Connect([] { audio::AudioListener::SetVolume(1); });
     }
     if (!IsInitialized) {
         if (framework::Core::IsInitialized()) {
             StartLVKIT();
         } else {
-            coreStarted_ = framework::Core::InitializationSucceeded().Subscribe([this] { StartLVKIT(); });
+            coreStarted_ =
+                framework::Core::InitializationSucceeded().Subscribe([this] { StartLVKIT(); });
         }
         co_return;
     }
@@ -164,15 +167,17 @@ void LVPluginsBinding::ReadVersionValues() {
     if (AppVersion::Parse(store)) {
         settings.SetString(VERSION_ON_STORE, store);
     } else {
-        engine::Console::LogWarning("LVPluginsBinding :: ReadVersionValues :: the store version \"" +
-                                    store + "\" is not a version; review mode stays on");
+        engine::Console::LogWarning(
+            "LVPluginsBinding :: ReadVersionValues :: the store version \"" + store +
+            "\" is not a version; review mode stays on");
     }
     const std::string application = engine::Application::version();
     if (!AppVersion::Parse(application) && !applicationVersionReported) {
         applicationVersionReported = true;
-        engine::Console::LogWarning("LVPluginsBinding :: ReadVersionValues :: the application "
-                                    "version \"" + application +
-                                    "\" is not a version; review mode stays on");
+        engine::Console::LogWarning(
+            "LVPluginsBinding :: ReadVersionValues :: the application "
+            "version \"" +
+            application + "\" is not a version; review mode stays on");
     }
     isInReview = AppVersion::IsInReview(application, store);
     if (!isInReview) {
@@ -244,14 +249,16 @@ engine::Routine LVPluginsBinding::Watchdog(int video) {
     const auto over = [this, video] { return video_ != video || bonusType == BonusType::none; };
     const double asked = engine::Time::unscaledTime();
     co_await engine::WaitUntil{[&] {
-        return over() || videoDisplayed_ || engine::Time::unscaledTime() >= asked + videoDisplayTimeout;
+        return over() || videoDisplayed_ ||
+               engine::Time::unscaledTime() >= asked + videoDisplayTimeout;
     }};
     if (over()) {
         co_return;
     }
     if (!videoDisplayed_) {
-        engine::Console::LogWarning("LVPluginsBinding :: Watchdog :: the video was not displayed "
-                                    "in time; it counts as failed");
+        engine::Console::LogWarning(
+            "LVPluginsBinding :: Watchdog :: the video was not displayed "
+            "in time; it counts as failed");
         OnVideoFail();
         co_return;
     }
@@ -259,8 +266,9 @@ engine::Routine LVPluginsBinding::Watchdog(int video) {
     co_await engine::WaitUntil{
         [&] { return over() || engine::Time::unscaledTime() >= displayed + videoResultTimeout; }};
     if (!over()) {
-        engine::Console::LogWarning("LVPluginsBinding :: Watchdog :: the video reported no "
-                                    "result in time; it counts as failed");
+        engine::Console::LogWarning(
+            "LVPluginsBinding :: Watchdog :: the video reported no "
+            "result in time; it counts as failed");
         OnVideoFail();
     }
 }
@@ -306,9 +314,8 @@ void LVPluginsBinding::EndVideo(bool cancelled) {
         return;
     }
     const BonusType type = bonusType;
-    EventManager::LogVideoAdEvent(cancelled ? EventType::VIDEO_AD_CANCELED
-                                            : EventType::VIDEO_AD_FAILED,
-                                  type);
+    EventManager::LogVideoAdEvent(
+        cancelled ? EventType::VIDEO_AD_CANCELED : EventType::VIDEO_AD_FAILED, type);
     VideoRewardDispatch::Cancel(type);
     bonusType = BonusType::none;
     SetInput(true);

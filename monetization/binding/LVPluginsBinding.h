@@ -33,11 +33,14 @@ public:
     static constexpr const char* INTERSTITIAL_RESET_AFTER_VIDEO =
         "_GAME_INTERSTITIAL_RESET_AFTER_VIDEO";
     // Placement names by bonus type.
-    static constexpr std::array<const char*, 8> videoVariants = {
-        "RESULT_PAGE_MULTIPLIER",      "UPGRADE_ENGINE", "UPGRADE_BOOST",
-        "UPGRADE_BONUS",               "OFFLINE_EARNINGS_MULTIPLIER",
-        "TRY_CAR",                     "LIVE_OPS_RESULT_MULTIPLIER",
-        "LIVE_OPS_UNLOCKED"};
+    static constexpr std::array<const char*, 8> videoVariants = {"RESULT_PAGE_MULTIPLIER",
+                                                                 "UPGRADE_ENGINE",
+                                                                 "UPGRADE_BOOST",
+                                                                 "UPGRADE_BONUS",
+                                                                 "OFFLINE_EARNINGS_MULTIPLIER",
+                                                                 "TRY_CAR",
+                                                                 "LIVE_OPS_RESULT_MULTIPLIER",
+                                                                 "LIVE_OPS_UNLOCKED"};
 
     // The ad kit was started in this process.
     static inline bool IsInitialized = false;

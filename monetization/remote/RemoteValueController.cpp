@@ -53,8 +53,8 @@ std::optional<float> ParseInvariantFloat(std::string_view text) {
         ++i;
     }
     bool digits = false;
-    for (; i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) ||
-                               (text[i] == ',' && digits));
+    for (; i < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[i])) || (text[i] == ',' && digits));
          ++i) {
         if (text[i] != ',') {
             plain += text[i];
@@ -70,8 +70,8 @@ std::optional<float> ParseInvariantFloat(std::string_view text) {
         return std::nullopt;
     }
     float value = 0;
-    const auto [end, error] =
-        std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::general);
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
+                                              std::chars_format::general);
     if (error != std::errc() || end != plain.data() + plain.size()) {
         return std::nullopt;
     }
