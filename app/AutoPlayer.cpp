@@ -9,6 +9,7 @@
 #include "gameplay/display/Speedometer.h"
 #include "gameplay/levels/LevelSelectController.h"
 #include "gameplay/runflow/GameManager.h"
+#include "monetization/binding/LVPluginsBinding.h"
 #include "platform/device/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -33,6 +34,10 @@ namespace {
 constexpr double kPatience = 180;
 constexpr const char* kUpgrades[] = {"Canvas/playMenu/Controls/UpgradeEngine",
                                      "Canvas/playMenu/Controls/UpgradeTires"};
+
+// Share of runs in which the player watches the result board's video when it is offered.
+constexpr float kVideoShare = 0.35f;
+constexpr const char* kResultVideo = "Canvas/resultPage/Videos/VideoMultiplier";
 
 // The result board's ways out, in the order a player prefers them.
 constexpr const char* kResultControls[] = {"Canvas/resultPage/Controls/NextLevel",
@@ -107,6 +112,9 @@ std::string FormatRunReport(const RunReport& r) {
                   r.run, r.level, r.car.c_str(), r.seconds, static_cast<double>(r.jumpSpeed),
                   r.distance, r.flips, r.rolls, r.coins, r.totalCoins);
     std::string text(line);
+    if (r.video) {
+        text += "  after a video";
+    }
     if (r.repeat > 1) {
         text += "  repeat x" + std::to_string(r.repeat);
     }
@@ -119,7 +127,9 @@ AutoPlayer::AutoPlayer(int runs, std::uint64_t seed, std::function<void(const Ru
         [this](std::uint32_t oldCoins, std::uint32_t newCoins) {
             // Only the result board's grant: a new scene's manager announces the stored
             // balance when it starts.
-            if ((state_ == State::result || state_ == State::leaving) && scene_) {
+            if ((state_ == State::result || state_ == State::watching ||
+                 state_ == State::leaving) &&
+                scene_) {
                 report_.coins += static_cast<long long>(newCoins) - oldCoins;
             }
             lastCoins_ = newCoins;
@@ -164,7 +174,7 @@ void AutoPlayer::BeforeFrame() {
     if (Now() - stateSince_ > kPatience) {
         static constexpr const char* kWaits[] = {
             "the play menu", "the run to start", "the take-off",   "the boost",
-            "the landing",   "the result board", "the next scene", ""};
+            "the landing",   "the result board", "the video",      "the next scene", ""};
         stuck_ = kWaits[static_cast<int>(state_)];
         if (game::RearWheelDrive* car = Car()) {
             char where[160];
@@ -210,11 +220,15 @@ void AutoPlayer::BeforeFrame() {
             if (OnBoard(game::Board::resultPage)) {
                 report_.seconds = Now() - runStart_;
                 nextAction_ = Now() + 1.5 + random_.Range(0.0f, 1.0f);
+                wantsVideo_ = random_.Range(0.0f, 1.0f) < kVideoShare;
                 Enter(State::result);
             }
             break;
         case State::result:
             Result();
+            break;
+        case State::watching:
+            Watching();
             break;
         case State::leaving:
             Leaving();
@@ -317,12 +331,38 @@ void AutoPlayer::Result() {
     if (Now() < nextAction_ || !OnBoard(game::Board::resultPage)) {
         return;
     }
+    if (wantsVideo_ && !report_.video && TapControl(kResultVideo)) {
+        report_.video = true;
+        videoStarted_ = false;
+        watchingSince_ = engine::Time::unscaledTime();
+        Enter(State::watching);
+        return;
+    }
     // A player takes the next level when the board offers it, else collects the coins.
     for (const char* path : kResultControls) {
         if (TapControl(path)) {
             Enter(State::leaving);
             return;
         }
+    }
+}
+
+void AutoPlayer::Watching() {
+    // The waiting board, then the video, which ends by itself for a player who waits; the
+    // result board comes back either way.
+    const game::LVPluginsBinding* binding = game::LVPluginsBinding::Instance();
+    const bool underWay = binding != nullptr && binding->bonusType != game::BonusType::none;
+    const double waited = engine::Time::unscaledTime() - watchingSince_;
+    videoStarted_ = videoStarted_ || underWay;
+    // A press that started no video within a few seconds leaves the board as it was.
+    if ((videoStarted_ || waited > 3) && !underWay && OnBoard(game::Board::resultPage)) {
+        nextAction_ = Now() + 1 + random_.Range(0.0f, 0.5f);
+        Enter(State::result);
+        return;
+    }
+    if (waited > kPatience) {
+        stuck_ = "the video";
+        state_ = State::finished;
     }
 }
 

@@ -32,6 +32,8 @@ struct RunReport {
     std::uint32_t totalCoins = 0;
     // The scene reloaded before the result board: a reset zone or the restart control.
     bool reset = false;
+    // The player asked for the result board's video; `coins` then holds what it paid.
+    bool video = false;
 };
 
 std::string FormatRunReport(const RunReport& report);
@@ -39,8 +41,9 @@ std::string FormatRunReport(const RunReport& report);
 // A scripted player. It looks at the screen (the canvas rectangles and their texts) and at the
 // car, and acts only through pointer presses at screen points, as a finger would: on the play
 // menu it buys an upgrade when the coins shown cover its price, then presses start; it holds
-// the screen until the car is in the air, keeps holding to boost, lets go to land, and presses
-// get on the result board. Call `BeforeFrame` before every frame.
+// the screen until the car is in the air, keeps holding to boost, lets go to land, and on the
+// result board, in some runs, presses the video that multiplies the coins and waits for it to
+// end by itself, then presses a way out. Call `BeforeFrame` before every frame.
 class AutoPlayer {
 public:
     AutoPlayer(int runs, std::uint64_t seed, std::function<void(const RunReport&)> onRun);
@@ -52,13 +55,24 @@ public:
     const std::string& stuck() const { return stuck_; }
 
 private:
-    enum class State { menu, starting, holding, flying, landing, result, leaving, finished };
+    enum class State {
+        menu,
+        starting,
+        holding,
+        flying,
+        landing,
+        result,
+        watching,
+        leaving,
+        finished
+    };
 
     void Enter(State state);
     void Menu();
     void Holding();
     void Flying();
     void Result();
+    void Watching();
     void Leaving();
     void FinishRun();
     void Tap(engine::Vector2 point);
@@ -76,6 +90,11 @@ private:
     double runStart_ = 0;
     double boostUntil_ = 0;
     double nextAction_ = 0;
+    // This run's result board offers its video to a player who wants it.
+    bool wantsVideo_ = false;
+    // Real time, since the game's time stops while a video plays.
+    double watchingSince_ = 0;
+    bool videoStarted_ = false;
     int completed_ = 0;
     bool releaseNext_ = false;
     engine::Vector2 releaseAt_;

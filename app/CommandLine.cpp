@@ -36,6 +36,8 @@ const char* UsageText() {
            "  --lang NAME         start as on a device set to language NAME (\"German\",\n"
            "                      \"Arabic\", \"ChineseSimplified\"); default: LC_MESSAGES,\n"
            "                      LANG\n"
+           "  --standins FILE     script the ad kit's and remote values' stand-ins from FILE\n"
+           "                      (default: sdk/standins.json in the assets)\n"
            "  --help              show this text\n";
 }
 
@@ -146,6 +148,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 return std::nullopt;
             }
             line.language = *text;
+        } else if (flag == "--standins") {
+            const std::string* text = value("a file");
+            if (text == nullptr)
+                return std::nullopt;
+            line.standins = *text;
         } else {
             error = "unknown flag '" + flag + "'";
             return std::nullopt;

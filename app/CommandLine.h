@@ -18,6 +18,8 @@ struct CommandLine {
     std::optional<double> startTime;
     std::string dataDir;
     std::string assetsDir;
+    // Empty: the assets' sdk/standins.json.
+    std::string standins;
     std::string scene = "Main";
     // One offscreen frame of an autoplay run at `screenshotAt` seconds of game time.
     std::string screenshot;

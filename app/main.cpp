@@ -14,6 +14,7 @@
 #include "app/Screenshots.h"
 #include "app/TypeRegistration.h"
 #include "framework/utility/Application.h"
+#include "monetization/kit/StandInScript.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
@@ -83,6 +84,19 @@ int main(int argc, char** argv) {
         }
         if (!line->language.empty()) {
             device::StandIn<device::LinuxLocale>().SetLanguage(line->language);
+        }
+        const std::filesystem::path standins =
+            line->standins.empty()
+                ? std::filesystem::path(engine::Application::dataPath()) / "sdk" / "standins.json"
+                : std::filesystem::path(line->standins);
+        if (line->standins.empty() && !std::filesystem::exists(standins)) {
+            std::fprintf(stderr,
+                         "airtime: no stand-in script at %s; the ad kit and the remote values "
+                         "stay silent\n",
+                         standins.string().c_str());
+        } else if (!game::LoadStandInScript(standins, problem)) {
+            std::fprintf(stderr, "airtime: %s\n", problem.c_str());
+            return 2;
         }
         app::RegisterAllTypes(engine.registry());
         app::InstallFrameworkBootstrap(engine);

@@ -1,6 +1,9 @@
 #include "monetization/MonetizationRegistration.h"
 
 #include "monetization/binding/LVPluginsBinding.h"
+#include "monetization/kit/StandInAdPanel.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/engine/ComponentRegistration.h"
 
 namespace game {
@@ -16,7 +19,19 @@ void RegisterMonetizationTypes(engine::ComponentRegistry& registry) {
                                       {"try_car", BonusType::try_car},
                                       {"live_ops_result", BonusType::live_ops_result},
                                       {"live_ops_unlocked", BonusType::live_ops_unlocked}});
-    registry.Register<LVPluginsBinding>("LVPluginsBinding");
+    // Before the scene's other components, which read remote values from their set-up on.
+    registry.Register<LVPluginsBinding>("LVPluginsBinding")
+        .ExecutionOrder(-100)
+        .Field("blockInputForInterstitial", &LVPluginsBinding::blockInputForInterstitial)
+        .Field("RV_FREE_REWARD_INTERVAL", &LVPluginsBinding::RV_FREE_REWARD_INTERVAL)
+        .Field("storeWebAddress", &LVPluginsBinding::storeWebAddress)
+        .Field("videoDisplayTimeout", &LVPluginsBinding::videoDisplayTimeout)
+        .Field("videoResultTimeout", &LVPluginsBinding::videoResultTimeout)
+        .Method("DisplayAppReviewPage", &LVPluginsBinding::DisplayAppReviewPage);
+    registry.Register<StandInAdPanel>("StandInAdPanel")
+        .Field("title", &StandInAdPanel::title)
+        .Field("countdown", &StandInAdPanel::countdown)
+        .Field("closeControl", &StandInAdPanel::closeControl);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "gameplay/analytics/EventManager.h"
 
+#include "gameplay/runflow/GameManager.h"
 #include "monetization/binding/LVPluginsBinding.h"
 
 namespace game {
@@ -60,6 +61,14 @@ void EventManager::LogGetCoinsEvent(EventType eventType, long long value, int mu
     if (LVPluginsBinding::IsReady) {
         SendEvent(EventTypeName(eventType),
                   {{"VALUE", std::to_string(value)}, {"MULTIPLIER", std::to_string(multiplier)}});
+    }
+}
+
+void EventManager::LogVideoAdEvent(EventType eventType, BonusType bonusType) {
+    if (LVPluginsBinding::IsReady) {
+        SendEvent(EventTypeName(eventType),
+                  {{"TYPE", BonusTypeName(bonusType)},
+                   {"GAMES_PLAYED", std::to_string(GameManager::AttemptsCounter())}});
     }
 }
 

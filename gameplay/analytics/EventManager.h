@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gameplay/analytics/EventType.h"
+#include "monetization/binding/BonusType.h"
 #include "platform/engine/Event.h"
 
 namespace game {
@@ -25,6 +26,9 @@ public:
     static void LogTryCarEvent(EventType eventType, int carID);
     // Coins granted on a result board: the amount and the multiplier it was granted with.
     static void LogGetCoinsEvent(EventType eventType, long long value, int multiplier);
+    // A rewarded video asked for, watched, cancelled or failed: its bonus type and the runs
+    // played so far.
+    static void LogVideoAdEvent(EventType eventType, BonusType bonusType);
 
     static void SendEvent(const std::string& name, const Parameters& parameters = {});
 };

@@ -15,4 +15,7 @@ enum class BonusType {
     live_ops_unlocked = 7,
 };
 
+// The enumeration's name, as analytics and the kit's reports spell it ("result_page_multiplier").
+const char* BonusTypeName(BonusType bonusType);
+
 }  // namespace game

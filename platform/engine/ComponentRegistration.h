@@ -85,6 +85,13 @@ public:
         return *this;
     }
 
+    // Wakes and starts before (negative) or after (positive) the other components created in
+    // the same load; for a type whose set-up others read.
+    ComponentRegistration& ExecutionOrder(int order) {
+        info_.executionOrder = order;
+        return *this;
+    }
+
     // Takes over the fields and methods of an already registered base type.
     template <class B>
     ComponentRegistration& Inherits() {

@@ -43,6 +43,9 @@ struct ComponentInfo {
     FieldList fields;
     std::map<std::string, WiredMethod, std::less<>> methods;
     std::vector<std::string> baseNames;  // registered bases, nearest first
+    // Components created together (a scene or template load) wake, enable and start in
+    // ascending order of this number, then in the order of the data; 0 for most types.
+    int executionOrder = 0;
 
     bool IsA(std::string_view typeName) const;
     const WiredMethod* FindMethod(std::string_view method) const;

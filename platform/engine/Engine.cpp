@@ -19,6 +19,22 @@
 #endif
 
 namespace engine {
+
+namespace {
+
+int ExecutionOrder(const Component* component) {
+    return component != nullptr && component->info() != nullptr ? component->info()->executionOrder
+                                                                : 0;
+}
+
+template <class H>
+void SortByExecutionOrder(std::vector<H>& handles) {
+    std::stable_sort(handles.begin(), handles.end(), [](const H& a, const H& b) {
+        return ExecutionOrder(a.get()) < ExecutionOrder(b.get());
+    });
+}
+
+}  // namespace
 namespace {
 
 Engine* current = nullptr;
@@ -200,6 +216,7 @@ void Engine::Tick() {
     FixedSteps();
     RunStarts();
     RunList(kUpdateList);
+    RunHooks(FramePhase::AfterUpdate);
     routines_.ResumeAfterUpdate(time_);
     RunList(kLateUpdateList);
     RunHooks(FramePhase::PreRender);
@@ -235,6 +252,7 @@ void Engine::RunStarts() {
     while (!pendingStarts_.empty()) {
         auto batch = std::move(pendingStarts_);
         pendingStarts_.clear();
+        SortByExecutionOrder(batch);
         for (auto& handle : batch) {
             Behaviour* behaviour = handle.get();
             if (behaviour == nullptr || behaviour->started_ || !behaviour->enabledCalled_ ||
@@ -569,6 +587,7 @@ LifecycleBatch::~LifecycleBatch() {
     }
     auto queued = std::move(engine_.batchAwakens_);
     engine_.batchAwakens_.clear();
+    SortByExecutionOrder(queued);
     for (auto& handle : queued) {
         Component* component = handle.get();
         if (component != nullptr && component->gameObject().activeInHierarchy()) {

@@ -37,12 +37,15 @@ struct EngineOptions {
     double frameSeconds = 1.0 / 60.0;
 };
 
-// Where the frame loop calls out to the layers that plug into it.
-enum class FramePhase { Input, PhysicsStep, PreRender, Render };
+// Where the frame loop calls out to the layers that plug into it. AfterUpdate runs right after
+// the behaviours' Update, before the routines resume: the one point of the frame where
+// stand-ins of outside code deliver their callbacks.
+enum class FramePhase { Input, PhysicsStep, AfterUpdate, PreRender, Render };
 enum class LoadHookTime { BeforeFirstScene, AfterFirstScene };
 
 // Owns the objects, scenes, clock and routines of one running game and runs its frames:
-// input; fixed steps (physics, then FixedUpdate); Start for new behaviours; Update; routines;
+// input; fixed steps (physics, then FixedUpdate); Start for new behaviours; Update; the
+// AfterUpdate hooks; routines;
 // LateUpdate; render; end-of-frame routines; deferred destroys; requested scene loads.
 // One engine exists at a time; the static facades (Time, Application, SceneManager, ...)
 // reach it through Current().

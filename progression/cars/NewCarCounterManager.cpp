@@ -1,10 +1,14 @@
 #include "progression/cars/NewCarCounterManager.h"
 
+#include "monetization/binding/LVPluginsBinding.h"
+
 #include "gameplay/analytics/EventManager.h"
 #include "gameplay/camera/CameraMove.h"
 #include "gameplay/car/RearWheelDrive.h"
 #include "gameplay/levels/TemplateLoader.h"
 #include "gameplay/runflow/GameManager.h"
+#include "monetization/binding/LVPluginsBinding.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -183,6 +187,12 @@ bool NewCarCounterManager::CanUnlockCarByVideo(int carID) const {
 
 void NewCarCounterManager::TryUnlockCarByVideo(int carID) {
     tryCarID = CanUnlockCarByVideo(carID) ? carID : -1;
+    if (tryCarID < 0) {
+        return;
+    }
+    if (LVPluginsBinding* binding = LVPluginsBinding::Instance()) {
+        binding->ShowVideo(BonusType::try_car);
+    }
 }
 
 void NewCarCounterManager::UnlockCarByWatchingVideo() {

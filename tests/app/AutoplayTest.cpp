@@ -52,7 +52,8 @@ TEST_F(AutoplayTest, ARunsPrintedCoinsAreWhatTheStoredBalanceGained) {
     std::smatch match;
     const std::regex pattern(
         R"(^run 1  level \d+  car \S+  time [\d.]+ s  jump [\d.]+ m/s  distance -?\d+ m  )"
-        R"(flips \d+  rolls \d+  coins ([+-]\d+) \(total (\d+)\)(  repeat x\d+)?$)");
+        R"(flips \d+  rolls \d+  coins ([+-]\d+) \(total (\d+)\))"
+        R"((  after a video)?(  repeat x\d+)?$)");
     ASSERT_TRUE(std::regex_match(lines[0], match, pattern)) << lines[0];
     const long long gained = std::stoll(match[1].str());
     EXPECT_GT(gained, 0) << lines[0];
@@ -60,6 +61,28 @@ TEST_F(AutoplayTest, ARunsPrintedCoinsAreWhatTheStoredBalanceGained) {
     EXPECT_EQ(after - before, gained);
     EXPECT_EQ(after, std::stoll(match[2].str()));
     EXPECT_NE(outcome.out.find("x real time"), std::string::npos) << outcome.out;
+}
+
+TEST_F(AutoplayTest, SomeRunsWatchTheResultVideoAndTakeItsMultipliedCoins) {
+    const Outcome outcome = RunAirtime(Folder("phone"), "--headless --autoplay --runs 8 --seed 3");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    int watched = 0;
+    int plain = 0;
+    const std::regex coins(R"(coins \+(\d+) )");
+    for (const std::string& line : RunLines(outcome.out)) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(line, match, coins)) << line;
+        const long long gained = std::stoll(match[1].str());
+        if (line.find("after a video") == std::string::npos) {
+            ++plain;
+            continue;
+        }
+        ++watched;
+        // The stand-in's videos pay out; the remote multiplier is 3 or 4.
+        EXPECT_TRUE(gained > 0 && (gained % 3 == 0 || gained % 4 == 0)) << line;
+    }
+    EXPECT_GT(watched, 0) << outcome.out;
+    EXPECT_GT(plain, 0) << outcome.out;
 }
 
 TEST_F(AutoplayTest, TheSameSeedAndStartOnTheSameProgressPlayTheSameRuns) {

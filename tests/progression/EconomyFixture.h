@@ -7,13 +7,12 @@
 
 #include "gameplay/analytics/EventManager.h"
 #include "gameplay/runflow/GameManager.h"
-#include "monetization/binding/LVPluginsBinding.h"
-#include "monetization/remote/RemoteValueController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SettingsStore.h"
 #include "progression/coins/CoinsManager.h"
 #include "progression/debug/DebugController.h"
 #include "progression/upgrades/CarParameterManager.h"
+#include "tests/monetization/MonetizationProcess.h"
 #include "tests/progression/ProgressionFixture.h"
 
 namespace progression_test {
@@ -35,9 +34,7 @@ protected:
     };
 
     void SetUp() override {
-        game::LVPluginsBinding::IsReady = false;
-        game::LVPluginsBinding::rewardedReadyStandIn = nullptr;
-        game::RemoteValueController::ClearRemoteConfig();
+        monetization_test::ResetMonetizationProcess();
         game::DebugController::SetDebugValue(game::DebugValueType::MARKETING_BUILD, false);
         game::CarParameterManager::appStart = true;
         game::GameManager::inGameplay = false;

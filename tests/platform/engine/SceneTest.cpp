@@ -254,3 +254,31 @@ TEST_F(SceneTest, ResourcePathsCannotLeaveTheAssetsFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A recorder whose type asks to wake and start before the others of its load.
+class EarlyRecorder : public engine_test::Recorder {};
+
+class StartOrderTest : public SceneTest {
+protected:
+    void RegisterTypes(engine::ComponentRegistry& registry) override {
+        SceneTest::RegisterTypes(registry);
+        registry.Register<EarlyRecorder>("EarlyRecorder").Inherits<Recorder>().ExecutionOrder(-1);
+    }
+};
+
+TEST_F(StartOrderTest, AnEarlyTypeWakesEnablesAndStartsBeforeTheRestOfItsScene) {
+    Write("scenes/Ordered.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder"}]},
+        {"name": "B", "components": [{"type": "EarlyRecorder"}]},
+        {"name": "C", "components": [{"type": "Recorder"}]}]})");
+    Calls().clear();
+    ASSERT_TRUE(LoadScene("Ordered"));
+    RunFrames(1);
+    EXPECT_THAT(Calls(), ::testing::ElementsAre("B.Awake", "B.OnEnable", "A.Awake", "A.OnEnable",
+                                                "C.Awake", "C.OnEnable", "B.Start", "A.Start",
+                                                "C.Start"));
+}
+
+}  // namespace

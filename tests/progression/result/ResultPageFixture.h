@@ -12,7 +12,9 @@
 #include "progression/boards/BoardManager.h"
 #include "progression/coins/CoinsManager.h"
 #include "progression/result/ResultScreenManager.h"
+#include "monetization/kit/ScriptedAdKit.h"
 #include "tests/gameplay/runflow/RunFixture.h"
+#include "tests/monetization/MonetizationProcess.h"
 
 namespace result_test {
 
@@ -27,20 +29,18 @@ constexpr const char* kControls[] = {kGet, kContinue, kNextLevel, kNextLevel2, k
 enum class Ending { short_of_finish, unlocks_next, next_already_open };
 
 // The real main scene with a run's totals put on the result page by hand. Rewarded videos are
-// available unless a test says otherwise; the binding's part of a video (its waiting board, the
-// outcome, the way back) is played by `WatchVideo`.
+// ready on the scripted kit, whose outcome `WatchVideo` chooses; the binding does the rest.
 class ResultPageFixture : public run_test::RunFixture {
 protected:
     void SetUp() override {
-        game::LVPluginsBinding::IsReady = false;
-        game::LVPluginsBinding::rewardedReadyStandIn = [](game::BonusType) { return true; };
-        game::LVPluginsBinding::showInterstitialAd = false;
+        monetization_test::ResetMonetizationProcess();
         RunFixture::SetUp();
+        monetization_test::MakeEveryVideoReady();
         device::StandIn<device::LinuxLocale>().SetLocale("en_US");
     }
 
     void TearDown() override {
-        game::LVPluginsBinding::rewardedReadyStandIn = nullptr;
+        monetization_test::ResetMonetizationProcess();
         RunFixture::TearDown();
     }
 
@@ -84,23 +84,25 @@ protected:
 
     enum class Outcome { watched, cancelled };
 
-    // Taps the video button and plays the binding's part: the waiting board over the page,
-    // then the reward, or the cancellation before the page comes back.
+    // Taps the video button; the kit shows the video over its waiting board for a second and
+    // ends it with the outcome, and the binding brings the page back.
     void WatchVideo(Outcome outcome) {
+        game::ScriptedAdKit::Script().plan.shows.push_back(
+            {outcome == Outcome::watched ? game::ScriptedAdKit::Result::reward
+                                         : game::ScriptedAdKit::Result::cancel,
+             0.5, 1.0, true});
         ASSERT_TRUE(ui.Tap(kVideo));
-        game::LVPluginsBinding* binding = game::LVPluginsBinding::Instance();
-        ASSERT_EQ(binding->bonusType, game::BonusType::result_page_multiplier);
         game::BoardManager* boards = game::BoardManager::Instance();
-        boards->ShowBoard(game::Board::waitForPM);
-        RunFor(1);
-        binding->bonusType = game::BonusType::none;
-        if (outcome == Outcome::cancelled) {
-            result()->VideoAdCancelOrFail();
+        ASSERT_TRUE(RunUntilGame([boards] { return boards->CurrentBoardIs(game::Board::waitForPM); },
+                                 5))
+            << "the waiting board shows while the video plays";
+        // Time stands still during a video, so the wait is in frames.
+        for (int frame = 0; frame < 600 && !boards->CurrentBoardIs(game::Board::resultPage);
+             ++frame) {
+            RunFrames(1);
         }
-        boards->ShowBoard(game::Board::resultPage);
-        if (outcome == Outcome::watched) {
-            result()->AddVideoReward();
-        }
+        ASSERT_TRUE(boards->CurrentBoardIs(game::Board::resultPage)) << "the page came back";
+        ASSERT_EQ(game::LVPluginsBinding::Instance()->bonusType, game::BonusType::none);
         RunFor(2.5);
     }
 };

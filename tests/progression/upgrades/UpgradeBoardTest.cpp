@@ -51,9 +51,10 @@ protected:
 
     static std::uint32_t Balance() { return game::CoinsManager::Instance()->coinValueFast; }
 
+    // The kit's start and fill arrive at the next frames' callback points.
     void MakeEveryVideoReady() {
-        game::LVPluginsBinding::IsReady = true;
-        game::LVPluginsBinding::rewardedReadyStandIn = [](BonusType) { return true; };
+        monetization_test::MakeEveryVideoReady();
+        RunFrames(2);
     }
 
     CarParameterManager* manager = nullptr;
@@ -134,10 +135,10 @@ TEST_F(UpgradeBoardTest, EarningCoinsMakesAButtonAffordable) {
 }
 
 TEST_F(UpgradeBoardTest, ShortOfCoinsOneRandomTrackOffersAVideo) {
-    MakeEveryVideoReady();
     std::set<int> offered;
     for (int attempt = 0; attempt < 40 && offered.size() < 3; ++attempt) {
         Restart();
+        MakeEveryVideoReady();
         LoadMain(0);
         int videos = 0;
         for (int track = 0; track < 3; ++track) {
@@ -193,11 +194,10 @@ TEST_F(UpgradeBoardTest, ForcedVideoOffersFollowEachTracksOwnVideo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        game::RemoteValueController::SetRemoteConfig({{"_GAME_FORCE_UPGRADE_FOR_VIDEO", "TRUE"}});
+        monetization_test::SetRemoteValues({{"_GAME_FORCE_UPGRADE_FOR_VIDEO", "TRUE"}});
+        MakeEveryVideoReady();
         game::LVPluginsBinding::IsReady = c.ready;
-        game::LVPluginsBinding::rewardedReadyStandIn = [](BonusType type) {
-            return type != BonusType::upgrade_bonus;
-        };
+        game::ScriptedAdKit::Script().plan.cappedPlacements = {"UPGRADE_BONUS"};
         LoadMain(c.coins);
         for (int track = 0; track < 3; ++track) {
             EXPECT_EQ(buttons[track]->state, c.states[track]) << track;
