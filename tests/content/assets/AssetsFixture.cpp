@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <stb_image_write.h>
 
@@ -127,6 +128,19 @@ AssetsServer::AssetsServer() {
         Count(req.path);
         res.set_content("these bytes are not an image", "image/png");
     });
+    s.Get(R"(/trickle/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+        Count(req.path);
+        auto body = std::make_shared<std::string>(MediaBody(req.matches[1]));
+        std::string type =
+            req.has_param("type") ? req.get_param_value("type") : "application/octet-stream";
+        // Small pieces with pauses, so that a download spends its time in flight.
+        res.set_content_provider(body->size(), type,
+                                 [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     std::this_thread::sleep_for(1ms);
+                                     sink.write(body->data() + offset, std::min<size_t>(length, 2048));
+                                     return true;
+                                 });
+    });
     s.Get(R"(/bundle/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         Count(req.path);
         res.set_content(Text(BundleBytes(req.matches[1])), "application/octet-stream");
@@ -214,11 +228,20 @@ void AssetsFixture::Start() {
     Boot();
 }
 
-void AssetsFixture::Boot() {
+void AssetsFixture::Stop() {
+    framework::Core::Deinitialize();
+    framework::Core::Reset();
+}
+
+void AssetsFixture::WriteConfig() {
     std::ifstream shipped(fs::path(AIRTIME_DEFAULT_ASSETS_DIR) / "Core" / "config.json");
     nlohmann::json config = nlohmann::json::parse(shipped);
     config["CoreAssets"] = assetsNode;
     WriteFile(assetsDir_ / "Core" / "config.json", config.dump(1, '\t'));
+}
+
+void AssetsFixture::Boot() {
+    WriteConfig();
     framework::Application::CacheRuntimeValues(
         {engine::Application::dataPath(), engine::Application::persistentDataPath(),
          engine::Application::temporaryCachePath(), engine::Application::streamingAssetsPath(),
@@ -234,8 +257,7 @@ void AssetsFixture::Boot() {
 }
 
 void AssetsFixture::Relaunch(double secondsLater) {
-    framework::Core::Deinitialize();
-    framework::Core::Reset();
+    Stop();
     startTime_ = engine::Time::UnixNow() + secondsLater;
     Restart();
     Boot();

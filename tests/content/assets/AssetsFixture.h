@@ -35,6 +35,7 @@ std::vector<std::string> FilesBelow(const std::filesystem::path& folder);
 //   /bundle/<name>                        a bundle named <name> with the asset "greeting"
 //   /status/<code>                        that status
 //   /stall                                a few bytes, then nothing until the gate opens
+//   /trickle/<name>[?type=...]           /media/<name> in small pieces over some milliseconds
 //   /gated/<name>                         /media/<name> as octet-stream, once the gate opens
 class AssetsServer {
 public:
@@ -65,6 +66,11 @@ protected:
 
     // Writes the configuration and starts the framework.
     void Start();
+    // Stops the framework; Start may start it again.
+    void Stop();
+    // The packaged files, with the configuration Start writes.
+    const std::filesystem::path& AssetsDir() const { return assetsDir_; }
+    void WriteConfig();
     // Stops the framework, moves the clock on and starts again on the same data (a relaunch),
     // with the node as it is now.
     void Relaunch(double secondsLater);
