@@ -16,7 +16,6 @@ namespace content::assets_test {
 namespace {
 
 using framework::AssetRequestState;
-using Pixel = render::Texture2D::Pixel;
 
 class LoadRequestTest : public AssetsFixture {
 protected:
@@ -47,19 +46,19 @@ TEST_F(LoadRequestTest, ImagesDecodeAndOtherBytesFail) {
         const char* path;
         bool loads;
         int width, height;
-        Pixel bottomLeft;
+        engine::Color firstPixel;  // at the top left
     };
     const Case cases[] = {
-        {"/image/png", true, 2, 1, {255, 0, 0, 255}},
-        {"/image/jpeg", true, 8, 8, {0, 255, 0, 255}},
+        {"/image/png", true, 2, 1, engine::Color::red()},
+        {"/image/jpeg", true, 8, 8, engine::Color::green()},
         {"/image/broken", false, 0, 0, {}},
         {"/media/clip.mp4?type=video/mp4", false, 0, 0, {}},
     };
     for (const Case& c : cases) {
         support::ConsoleCapture console;
         int finished = 0;
-        auto request = Assets().LoadTemporaryTexture(server.Url(c.path), 1,
-                                                     [&](framework::ITextureRequest&) { ++finished; });
+        auto request = Assets().LoadTemporaryTexture(
+            server.Url(c.path), 1, [&](framework::ITextureRequest&) { ++finished; });
         EXPECT_EQ(request->State(), AssetRequestState::Downloading) << c.path;
         Await([&] { return request->IsDone(); });
         EXPECT_EQ(finished, 1) << c.path;
@@ -78,10 +77,12 @@ TEST_F(LoadRequestTest, ImagesDecodeAndOtherBytesFail) {
         ASSERT_NE(texture, nullptr) << c.path;
         EXPECT_EQ(texture->width(), c.width) << c.path;
         EXPECT_EQ(texture->height(), c.height) << c.path;
-        Pixel pixel = texture->GetPixel(0, 0);
-        for (int channel = 0; channel < 4; ++channel) {
-            EXPECT_NEAR(pixel[channel], c.bottomLeft[channel], 2) << c.path << " " << channel;
-        }
+        engine::Color pixel = texture->pixels().At(0, 0);
+        const float jpegTolerance = 0.01f;
+        EXPECT_NEAR(pixel.r, c.firstPixel.r, jpegTolerance) << c.path;
+        EXPECT_NEAR(pixel.g, c.firstPixel.g, jpegTolerance) << c.path;
+        EXPECT_NEAR(pixel.b, c.firstPixel.b, jpegTolerance) << c.path;
+        EXPECT_NEAR(pixel.a, c.firstPixel.a, jpegTolerance) << c.path;
         EXPECT_EQ(console.texts(), std::vector<std::string>{}) << c.path;
     }
 
@@ -89,7 +90,7 @@ TEST_F(LoadRequestTest, ImagesDecodeAndOtherBytesFail) {
     auto cached = Assets().LoadTemporaryTexture(server.Url("/image/png"), 1);
     EXPECT_TRUE(cached->IsDone());
     EXPECT_TRUE(cached->IsSuccessful());
-    EXPECT_EQ(cached->LoadedTexture()->GetPixel(1, 0), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(cached->LoadedTexture()->pixels().At(1, 0), engine::Color::blue());
     EXPECT_EQ(server.Hits("/image/png"), 1);
 }
 
