@@ -1,3 +1,6 @@
+// The service implements the interface's forty-odd operations, most of them short forms with and
+// without a variant; the work itself lives in CachePaths, Cache, CacheCleanup, TemporaryCache and
+// AssetsResourcesLoader.
 #include "content/assets/AssetsService.h"
 
 #include <algorithm>
