@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         assets.emplace_back(name, std::move(*bytes));
     }
-    auto again = engine::AssetBundle::Parse(engine::EncodeAssetBundle(bundle->name(), assets), error);
+    auto again =
+        engine::AssetBundle::Parse(engine::EncodeAssetBundle(bundle->name(), assets), error);
     if (!again || again->name() != bundle->name() ||
         again->GetAllAssetNames() != bundle->GetAllAssetNames()) {
         std::abort();

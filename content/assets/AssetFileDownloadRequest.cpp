@@ -18,8 +18,7 @@ using Log = framework::ClassLog<"Tessaron.Assets.AssetFileDownloadRequest">;
 }  // namespace
 
 std::shared_ptr<AssetFileDownloadRequest> AssetFileDownloadRequest::Create(
-    std::string url, std::string relativeSavePath, std::uint32_t version,
-    int timeoutMilliseconds) {
+    std::string url, std::string relativeSavePath, std::uint32_t version, int timeoutMilliseconds) {
     std::shared_ptr<AssetFileDownloadRequest> request(new AssetFileDownloadRequest());
     request->fileDownloadRequest_ = framework::FileDownloadRequest::Create(
         std::move(url), relativeSavePath, TargetDirectory::PersistentDataPath);
@@ -110,7 +109,8 @@ void AssetFileDownloadRequest::OnDownloadSucceeded() {
     }
     Callback succeeded = std::exchange(successCallback_, nullptr);
     Callback failed = std::exchange(failureCallback_, nullptr);
-    std::optional<std::string> contentType = fileDownloadRequest_->GetResponseHeader("Content-Type");
+    std::optional<std::string> contentType =
+        fileDownloadRequest_->GetResponseHeader("Content-Type");
     std::string extension = ExtensionForContentType(contentType);
     AssetMetadata metadata{version_, contentType.value_or(""), extension};
     std::optional<int> failure;
@@ -172,8 +172,8 @@ void AssetFileDownloadRequest::OnDownloadFailed() {
 void AssetFileDownloadRequest::Finalize(bool success, std::optional<int> statusCode) {
     isDone_ = true;
     isSuccessful_ = success;
-    statusCode_ = statusCode.value_or(AssetsRequestStatusCode::AnalyzeFileDownloaderStatusCode(
-        fileDownloadRequest_->StatusCode));
+    statusCode_ = statusCode.value_or(
+        AssetsRequestStatusCode::AnalyzeFileDownloaderStatusCode(fileDownloadRequest_->StatusCode));
     Unsubscribe();
 }
 

@@ -15,8 +15,9 @@ namespace content {
 // Content-Type and the extension that type maps to) and then gives the file that extension; on
 // failure it deletes what the download left, so nothing partial stays in the cache. Finalised
 // once: later events of the download are ignored. Main thread only.
-class AssetFileDownloadRequest final : public framework::IAssetFileDownloadRequest,
-                                       public std::enable_shared_from_this<AssetFileDownloadRequest> {
+class AssetFileDownloadRequest final
+    : public framework::IAssetFileDownloadRequest,
+      public std::enable_shared_from_this<AssetFileDownloadRequest> {
 public:
     // A download of `url` into `relativeSavePath` (in the persistent data folder), replacing a
     // file already there, with its events on the main thread.

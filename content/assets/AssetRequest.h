@@ -47,7 +47,6 @@ protected:
     virtual void OnFinished() {}
 
 private:
-
     framework::AssetRequestState state_ = framework::AssetRequestState::Idle;
     bool isDone_ = false;
     bool isSuccessful_ = false;

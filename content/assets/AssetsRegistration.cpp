@@ -29,16 +29,16 @@ void RegisterAssetsTypes(framework::TypeRegistry& registry) {
     registry.Register<AssetsServerConfig>(AssetsServerConfig::FullName)
         .With(JsonFields<AssetsServerConfig>().Field("url", &AssetsServerConfig::url).List());
     registry.Register<AssetsResourceVariant>(AssetsResourceVariant::FullName)
-        .With(JsonFields<AssetsResourceVariant>()
-                  .Field("identifier", &AssetsResourceVariant::identifier)
-                  .Field("resourceName", &AssetsResourceVariant::resourceName)
-                  .Field("requiredVersion", &AssetsResourceVariant::requiredVersion)
-                  .Field("serverRelativePath", &AssetsResourceVariant::serverRelativePath)
-                  .Field("customServerConfig", &AssetsResourceVariant::customServerConfig)
-                  .Field("streamingAssetsPath", &AssetsResourceVariant::streamingAssetsPath)
-                  .Field("versionInStreamingAssets",
-                         &AssetsResourceVariant::versionInStreamingAssets)
-                  .List());
+        .With(
+            JsonFields<AssetsResourceVariant>()
+                .Field("identifier", &AssetsResourceVariant::identifier)
+                .Field("resourceName", &AssetsResourceVariant::resourceName)
+                .Field("requiredVersion", &AssetsResourceVariant::requiredVersion)
+                .Field("serverRelativePath", &AssetsResourceVariant::serverRelativePath)
+                .Field("customServerConfig", &AssetsResourceVariant::customServerConfig)
+                .Field("streamingAssetsPath", &AssetsResourceVariant::streamingAssetsPath)
+                .Field("versionInStreamingAssets", &AssetsResourceVariant::versionInStreamingAssets)
+                .List());
     registry.Register<AssetsResource>(AssetsResource::FullName)
         .With(JsonFields<AssetsResource>()
                   .Field("identifier", &AssetsResource::identifier)

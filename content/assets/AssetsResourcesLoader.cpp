@@ -150,8 +150,7 @@ void AssetsResourcesLoader::DownloadResourceFromRemoteAndLoad(
 
 void AssetsResourcesLoader::DownloadResourceFromRemoteAndLoad(
     const std::shared_ptr<AssetRequest>& request, const AssetsServerConfig& server,
-    const AssetsResource& resource, const AssetsResourceVariant& variant,
-    int timeoutMilliseconds) {
+    const AssetsResource& resource, const AssetsResourceVariant& variant, int timeoutMilliseconds) {
     DownloadResourceFromRemoteAndLoad(request, CachePaths::GetVariantCachePath(resource, variant),
                                       CachePaths::JoinUrl(server, variant.serverRelativePath),
                                       variant.requiredVersion, timeoutMilliseconds);
@@ -190,4 +189,3 @@ void AssetsResourcesLoader::InterruptBundleLoad(BundleRequest& request) {
 }
 
 }  // namespace content
-

@@ -30,8 +30,7 @@ using Log = framework::ClassLog<"Tessaron.Assets.AssetsService">;
 
 // " variant "<id>"" for a variant with an identifier, else nothing.
 std::string VariantSuffix(const AssetsResourceVariant& variant) {
-    return variant.identifier.empty() ? std::string()
-                                      : " variant \"" + variant.identifier + "\"";
+    return variant.identifier.empty() ? std::string() : " variant \"" + variant.identifier + "\"";
 }
 
 std::string Absolute(const std::string& path) {
@@ -203,8 +202,7 @@ bool AssetsService::IsDownloadingResource(const std::string& resource) {
     return GetVariant(found).IsDownloading();
 }
 
-bool AssetsService::IsDownloadingResource(const std::string& resource,
-                                          const std::string& variant) {
+bool AssetsService::IsDownloadingResource(const std::string& resource, const std::string& variant) {
     AssetsResource& found = FindResource(resource);
     return GetVariant(found, variant).IsDownloading();
 }
@@ -225,8 +223,8 @@ void AssetsService::CancelDownload(const std::string& resource) {
     AssetsResource& found = FindResource(resource);
     std::shared_ptr<AssetRequest> request = GetVariant(found).DownloadRequest;
     if (!request) {
-        Log::WarningFormat(
-            "There is no asset download request being active for the resource: {0}.", resource);
+        Log::WarningFormat("There is no asset download request being active for the resource: {0}.",
+                           resource);
     } else if (request->State() == AssetRequestState::Downloading) {
         request->CancelDownload();
     }
@@ -251,29 +249,28 @@ void AssetsService::Claim(AssetsResource& resource, AssetsResourceVariant& varia
     // The variant is found again by its identifiers when the download ends: a patch of the
     // configuration may have moved or removed it meanwhile. Only this request's claim is
     // cleared, never a later download's.
-    request->SetVariantRelease([node = std::weak_ptr<AssetsConfigNode>(configNode_),
-                                resourceId = resource.identifier,
-                                variantId = variant.identifier,
-                                isDefault = &variant == &resource.defaultVariant](
-                                   AssetRequest& ended) {
-        std::shared_ptr<AssetsConfigNode> locked = node.lock();
-        if (!locked) {
-            return;
-        }
-        for (AssetsResource& candidate : locked->resources) {
-            if (candidate.identifier != resourceId) {
-                continue;
+    request->SetVariantRelease(
+        [node = std::weak_ptr<AssetsConfigNode>(configNode_), resourceId = resource.identifier,
+         variantId = variant.identifier,
+         isDefault = &variant == &resource.defaultVariant](AssetRequest& ended) {
+            std::shared_ptr<AssetsConfigNode> locked = node.lock();
+            if (!locked) {
+                return;
             }
-            for (AssetsResourceVariant* slot : candidate.GetVariants()) {
-                bool same = isDefault ? slot == &candidate.defaultVariant
-                                      : slot != &candidate.defaultVariant &&
-                                            slot->identifier == variantId;
-                if (same && slot->DownloadRequest.get() == &ended) {
-                    slot->DownloadRequest.reset();
+            for (AssetsResource& candidate : locked->resources) {
+                if (candidate.identifier != resourceId) {
+                    continue;
+                }
+                for (AssetsResourceVariant* slot : candidate.GetVariants()) {
+                    bool same = isDefault ? slot == &candidate.defaultVariant
+                                          : slot != &candidate.defaultVariant &&
+                                                slot->identifier == variantId;
+                    if (same && slot->DownloadRequest.get() == &ended) {
+                        slot->DownloadRequest.reset();
+                    }
                 }
             }
-        }
-    });
+        });
 }
 
 bool AssetsService::MoveFromFormerLocation(const AssetsResource& resource,
@@ -298,7 +295,8 @@ std::shared_ptr<framework::IAssetFileDownloadRequest> AssetsService::Download(
     const AssetsServerConfig& server = GetServer(variant);
     auto served = [&](bool successful, int status, std::string error) {
         auto request = AssetFileDownloadRequest::Create(
-            server.url.empty() ? std::string() : CachePaths::JoinUrl(server, variant.serverRelativePath),
+            server.url.empty() ? std::string()
+                               : CachePaths::JoinUrl(server, variant.serverRelativePath),
             cachePath, variant.requiredVersion, Timeout());
         request->MarkDone(successful, status, std::move(error));
         if (progress) {
@@ -314,17 +312,17 @@ std::shared_ptr<framework::IAssetFileDownloadRequest> AssetsService::Download(
         return served(true, AssetsRequestStatusCode::Success, {});
     }
     if (variant.IsDownloading()) {
-        return served(false, AssetsRequestStatusCode::AlreadyDownloading,
-                      *AssetsRequestStatusCode::GetMessage(
-                          AssetsRequestStatusCode::AlreadyDownloading));
+        return served(
+            false, AssetsRequestStatusCode::AlreadyDownloading,
+            *AssetsRequestStatusCode::GetMessage(AssetsRequestStatusCode::AlreadyDownloading));
     }
     std::string url = CachePaths::JoinUrl(server, variant.serverRelativePath);
     auto request = std::make_shared<AssetRequest>();
     request->SetState(AssetRequestState::Downloading);
     Claim(resource, variant, request);
     Cache::DeleteEntry(cachePath);
-    auto download =
-        AssetFileDownloadRequest::Create(std::move(url), cachePath, variant.requiredVersion, Timeout());
+    auto download = AssetFileDownloadRequest::Create(std::move(url), cachePath,
+                                                     variant.requiredVersion, Timeout());
     request->FileDownloadRequest = download;
     Log::InfoFormat("Downloading resource \"{0}\"{1} from remote server...", resource.identifier,
                     VariantSuffix(variant));
@@ -381,8 +379,7 @@ std::shared_ptr<framework::IAssetFileDownloadRequest> AssetsService::DownloadRes
 std::shared_ptr<framework::IAssetFileDownloadRequest> AssetsService::DownloadBundle(
     const std::string& resource, ProgressCallback progress, DownloadCallback succeeded,
     DownloadCallback failed) {
-    return DownloadResource(resource, std::move(progress), std::move(succeeded),
-                            std::move(failed));
+    return DownloadResource(resource, std::move(progress), std::move(succeeded), std::move(failed));
 }
 
 std::shared_ptr<framework::IAssetFileDownloadRequest> AssetsService::DownloadBundle(
@@ -397,8 +394,7 @@ void AssetsService::DeleteCachedResource(const std::string& resource) {
     Cache::DeleteFile(CachePaths::GetVariantCachePath(found, GetVariant(found)), true);
 }
 
-void AssetsService::DeleteCachedResource(const std::string& resource,
-                                         const std::string& variant) {
+void AssetsService::DeleteCachedResource(const std::string& resource, const std::string& variant) {
     AssetsResource& found = FindResource(resource);
     Cache::DeleteFile(CachePaths::GetVariantCachePath(found, GetVariant(found, variant)), true);
 }
@@ -434,8 +430,8 @@ void AssetsService::LoadResource(const std::shared_ptr<AssetRequest>& request,
                 "cause unexpected error in future updates.",
                 resource.identifier, suffix);
         }
-        Log::InfoFormat("Loading resource \"{0}\"{1} from streaming assets...",
-                        resource.identifier, suffix);
+        Log::InfoFormat("Loading resource \"{0}\"{1} from streaming assets...", resource.identifier,
+                        suffix);
         AssetsResourcesLoader::LoadResourceFromFile(request, variant.streamingAssetsPath,
                                                     TargetDirectory::StreamingAssets);
         return;
@@ -461,8 +457,7 @@ void AssetsService::LoadResource(const std::shared_ptr<AssetRequest>& request,
             request, cachePath, std::move(url), variant.requiredVersion, Timeout());
         return;
     }
-    Log::InfoFormat("Loading resource \"{0}\"{1} from local cache...", resource.identifier,
-                    suffix);
+    Log::InfoFormat("Loading resource \"{0}\"{1} from local cache...", resource.identifier, suffix);
     AssetsResourcesLoader::LoadResourceFromFile(request, cachePath,
                                                 TargetDirectory::PersistentDataPath);
 }
@@ -531,8 +526,7 @@ std::shared_ptr<framework::IBundleRequest> AssetsService::LoadBundle(
     const std::string& resource, const std::string& variant, BundleCallback finished,
     RequestProgressCallback progress) {
     AssetsResource& found = FindResource(resource);
-    return LoadBundle(found, GetVariant(found, variant), std::move(finished),
-                      std::move(progress));
+    return LoadBundle(found, GetVariant(found, variant), std::move(finished), std::move(progress));
 }
 
 // --- Temporary resources -------------------------------------------------------------------
@@ -567,8 +561,8 @@ std::shared_ptr<framework::IAssetFileDownloadRequest> AssetsService::DownloadTem
         return request;
     }
     Log::InfoFormat("Downloading resource \"{0}\" from remote server...", url);
-    auto request = AssetFileDownloadRequest::Create(url, TemporaryCache::PrepareDownload(url), version,
-                                                    Timeout());
+    auto request = AssetFileDownloadRequest::Create(url, TemporaryCache::PrepareDownload(url),
+                                                    version, Timeout());
     request->StartDownload(std::move(progress), std::move(succeeded), std::move(failed));
     return request;
 }

@@ -108,13 +108,15 @@ private:
     bool IsStreamingCopyUpToDate(const AssetsResourceVariant& variant) const;
     bool IsUpToDate(AssetsResource& resource, AssetsResourceVariant& variant) const;
     bool MoveFromFormerLocation(const AssetsResource& resource, AssetsResourceVariant& variant);
-    std::shared_ptr<framework::IAssetFileDownloadRequest> Download(
-        AssetsResource& resource, AssetsResourceVariant& variant, ProgressCallback progress,
-        DownloadCallback succeeded, DownloadCallback failed);
+    std::shared_ptr<framework::IAssetFileDownloadRequest> Download(AssetsResource& resource,
+                                                                   AssetsResourceVariant& variant,
+                                                                   ProgressCallback progress,
+                                                                   DownloadCallback succeeded,
+                                                                   DownloadCallback failed);
     void LoadResource(const std::shared_ptr<AssetRequest>& request, AssetsResource& resource,
                       AssetsResourceVariant& variant);
-    void LoadTemporaryResource(const std::shared_ptr<AssetRequest>& request,
-                               const std::string& url, std::uint32_t version);
+    void LoadTemporaryResource(const std::shared_ptr<AssetRequest>& request, const std::string& url,
+                               std::uint32_t version);
     std::shared_ptr<framework::IBundleRequest> LoadBundle(AssetsResource& resource,
                                                           AssetsResourceVariant& variant,
                                                           BundleCallback finished,

@@ -78,8 +78,7 @@ bool Cache::MoveFile(std::string_view from, std::string_view to) {
         return FileUtility::ReplaceFile(from, to, kRoot) &&
                FileUtility::ReplaceFile(MetaPath(from), MetaPath(to), kRoot);
     } catch (const fs::filesystem_error& error) {
-        Log::ErrorFormat("Cannot move the cached file '{0}' to '{1}': {2}", from, to,
-                         error.what());
+        Log::ErrorFormat("Cannot move the cached file '{0}' to '{1}': {2}", from, to, error.what());
         return false;
     }
 }

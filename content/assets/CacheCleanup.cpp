@@ -26,8 +26,8 @@ std::vector<std::string> FilesBelow(std::string_view folder) {
     if (root.empty() || absolute.empty() || !fs::is_directory(absolute, error)) {
         return files;
     }
-    for (fs::recursive_directory_iterator it(absolute,
-                                             fs::directory_options::skip_permission_denied, error),
+    for (fs::recursive_directory_iterator
+             it(absolute, fs::directory_options::skip_permission_denied, error),
          end;
          !error && it != end; it.increment(error)) {
         std::error_code typeError;

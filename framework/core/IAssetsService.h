@@ -37,8 +37,7 @@ public:
     virtual const std::vector<std::string>& GetDefaultVariants() const = 0;
 
     virtual bool IsDownloadingResource(const std::string& resource) = 0;
-    virtual bool IsDownloadingResource(const std::string& resource,
-                                       const std::string& variant) = 0;
+    virtual bool IsDownloadingResource(const std::string& resource, const std::string& variant) = 0;
     virtual std::shared_ptr<IAssetRequest> GetCurrentDownloadRequest(
         const std::string& resource) = 0;
     virtual std::shared_ptr<IAssetRequest> GetCurrentDownloadRequest(
@@ -75,12 +74,13 @@ public:
     // The cached file of the URL, when one is there.
     virtual std::optional<std::string> GetCachedTemporaryResourcePath(const std::string& url) = 0;
 
-    virtual std::shared_ptr<ITextureRequest> LoadTexture(
-        const std::string& resource, TextureCallback finished = {},
-        RequestProgressCallback progress = {}) = 0;
-    virtual std::shared_ptr<ITextureRequest> LoadTexture(
-        const std::string& resource, const std::string& variant, TextureCallback finished = {},
-        RequestProgressCallback progress = {}) = 0;
+    virtual std::shared_ptr<ITextureRequest> LoadTexture(const std::string& resource,
+                                                         TextureCallback finished = {},
+                                                         RequestProgressCallback progress = {}) = 0;
+    virtual std::shared_ptr<ITextureRequest> LoadTexture(const std::string& resource,
+                                                         const std::string& variant,
+                                                         TextureCallback finished = {},
+                                                         RequestProgressCallback progress = {}) = 0;
     virtual std::shared_ptr<ITextureRequest> LoadTemporaryTexture(
         const std::string& url, std::uint32_t version, TextureCallback finished = {},
         RequestProgressCallback progress = {}) = 0;

@@ -96,7 +96,8 @@ public:
     std::shared_ptr<AssetBundleCreateRequest> Start(const std::filesystem::path& path) {
         auto request = std::make_shared<AssetBundleCreateRequest>();
         auto progress = std::make_shared<std::atomic<float>>(0.0f);
-        auto result = std::async(std::launch::async, [path, progress] { return Read(path, *progress); });
+        auto result =
+            std::async(std::launch::async, [path, progress] { return Read(path, *progress); });
         pending_.push_back({request, std::move(result), progress});
         return request;
     }
@@ -158,9 +159,9 @@ private:
         while (std::size_t read = std::fread(block.data(), 1, block.size(), file)) {
             bytes.insert(bytes.end(), block.begin(), block.begin() + static_cast<long>(read));
             if (size > 0) {
-                progress.store(std::min(1.0f, static_cast<float>(bytes.size()) /
-                                                  static_cast<float>(size)),
-                               std::memory_order_relaxed);
+                progress.store(
+                    std::min(1.0f, static_cast<float>(bytes.size()) / static_cast<float>(size)),
+                    std::memory_order_relaxed);
             }
         }
         bool failed = std::ferror(file) != 0;
@@ -188,8 +189,8 @@ private:
             return;
         }
         if (loaded_.contains(outcome.bundle->name())) {
-            std::string error = "An asset bundle named \"" + outcome.bundle->name() +
-                                "\" is already loaded.";
+            std::string error =
+                "An asset bundle named \"" + outcome.bundle->name() + "\" is already loaded.";
             Console::LogError(error);
             request.Complete(false, error);
             return;

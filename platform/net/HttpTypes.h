@@ -55,7 +55,7 @@ struct DownloadResult {
     bool diskFull = false;  // writing the file failed for want of space
     std::uint64_t bytes = 0;
     std::string contentType;
-    Headers headers;  // of the final answer, names in lower case
+    Headers headers;             // of the final answer, names in lower case
     std::filesystem::path file;  // the destination, when it succeeded
 
     bool succeeded() const { return error.empty() && status >= 200 && status < 300; }

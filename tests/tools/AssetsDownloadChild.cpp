@@ -94,9 +94,9 @@ int main(int argc, char** argv) {
             if (random() % 2 == 0) {
                 assets->DeleteCachedResource("clip");
             }
-            auto request = assets->DownloadResource(
-                "clip", framework::IAssetsService::ProgressCallback{}, ended(resource, "done"),
-                ended(resource, "failed"));
+            auto request =
+                assets->DownloadResource("clip", framework::IAssetsService::ProgressCallback{},
+                                         ended(resource, "done"), ended(resource, "failed"));
             busy[resource] = !request->IsDone();
         }
         engine.Tick();

@@ -134,12 +134,12 @@ AssetsServer::AssetsServer() {
         std::string type =
             req.has_param("type") ? req.get_param_value("type") : "application/octet-stream";
         // Small pieces with pauses, so that a download spends its time in flight.
-        res.set_content_provider(body->size(), type,
-                                 [body](size_t offset, size_t length, httplib::DataSink& sink) {
-                                     std::this_thread::sleep_for(1ms);
-                                     sink.write(body->data() + offset, std::min<size_t>(length, 2048));
-                                     return true;
-                                 });
+        res.set_content_provider(
+            body->size(), type, [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(1ms);
+                sink.write(body->data() + offset, std::min<size_t>(length, 2048));
+                return true;
+            });
     });
     s.Get(R"(/bundle/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         Count(req.path);

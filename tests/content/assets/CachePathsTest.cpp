@@ -22,9 +22,9 @@ TEST(CachePathsTest, StableHashOfKnownTexts) {
         {"abc", 1099313834},
         {"http://cdn.example.com/ads/video.mp4", -2072587462},
         {"http://cdn.example.com/ads/video.mp4?v=2", 1992291824},
-        {"Z\xC3\xBCrich \xE2\x82\xAC", -1960168078},   // two-byte and three-byte characters
-        {"\xF0\x9F\x98\x80", 1126268081},              // a surrogate pair
-        {std::string("a\0b", 3), 372029373},            // a zero unit ends the text
+        {"Z\xC3\xBCrich \xE2\x82\xAC", -1960168078},  // two-byte and three-byte characters
+        {"\xF0\x9F\x98\x80", 1126268081},             // a surrogate pair
+        {std::string("a\0b", 3), 372029373},          // a zero unit ends the text
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CachePaths::StableHash(c.text), c.hash) << c.text;
@@ -97,10 +97,16 @@ TEST(CachePathsTest, ContentTypesGiveExtensionsOnlyOnExactMatches) {
         std::string extension;
     };
     const Case cases[] = {
-        {"video/mp4", ".mp4"},   {"text/html", ".html"}, {"image/png", ".png"},
-        {"image/gif", ".gif"},   {"image/jpg", ".jpg"},  {"image/jpeg", ".jpg"},
-        {"text/html; charset=utf-8", ""},                 {"IMAGE/PNG", ""},
-        {"application/octet-stream", ""},                 {std::nullopt, ""},
+        {"video/mp4", ".mp4"},
+        {"text/html", ".html"},
+        {"image/png", ".png"},
+        {"image/gif", ".gif"},
+        {"image/jpg", ".jpg"},
+        {"image/jpeg", ".jpg"},
+        {"text/html; charset=utf-8", ""},
+        {"IMAGE/PNG", ""},
+        {"application/octet-stream", ""},
+        {std::nullopt, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AssetFileDownloadRequest::ExtensionForContentType(c.type), c.extension)
@@ -111,11 +117,11 @@ TEST(CachePathsTest, ContentTypesGiveExtensionsOnlyOnExactMatches) {
 TEST(CachePathsTest, DownloaderCodesMapToAssetCodes) {
     namespace Code = AssetsRequestStatusCode;
     const std::pair<int, int> mapping[] = {
-        {0, Code::Success},          {1, Code::UnknownError},
-        {2, Code::UnknownError},     {100, Code::ResourceSaveFailed},
-        {101, Code::NoSpaceOnDisk},  {102, Code::ResourceSaveFailed},
-        {400, Code::BadWebRequest},  {401, Code::WebRequestCanceled},
-        {500, Code::ServerError},    {404, Code::UnknownError},
+        {0, Code::Success},         {1, Code::UnknownError},
+        {2, Code::UnknownError},    {100, Code::ResourceSaveFailed},
+        {101, Code::NoSpaceOnDisk}, {102, Code::ResourceSaveFailed},
+        {400, Code::BadWebRequest}, {401, Code::WebRequestCanceled},
+        {500, Code::ServerError},   {404, Code::UnknownError},
         {-7, Code::UnknownError},
     };
     for (auto [downloader, asset] : mapping) {

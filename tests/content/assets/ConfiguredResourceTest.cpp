@@ -71,11 +71,9 @@ TEST_F(ConfiguredResourceTest, VariantsAreChosenByIdentifierOrByTheDefaultVarian
         const char* chosen;  // null: none matches
     };
     const Case cases[] = {
-        {{"sd"}, "sd"},
-        {{"sd", "hd"}, "hd"},  // the resource's order decides, not the defaults'
-        {{"uhd", "sd"}, "sd"},
-        {{"uhd"}, nullptr},
-        {{}, nullptr},
+        {{"sd"}, "sd"},        {{"sd", "hd"}, "hd"},  // the resource's order decides, not the
+                                                      // defaults'
+        {{"uhd", "sd"}, "sd"}, {{"uhd"}, nullptr},   {{}, nullptr},
     };
     for (const Case& c : cases) {
         Relaunch(0);
@@ -125,8 +123,8 @@ TEST_F(ConfiguredResourceTest, ADownloadedVariantIsCachedUnderItsPathWithItsVers
     EXPECT_EQ(request->DestinationPath(), Persistent("AssetBundles/cars/hd").string());
     EXPECT_EQ(FilesBelow(Persistent("AssetBundles")),
               (std::vector<std::string>{"cars/hd", "cars/hd.meta"}));
-    EXPECT_EQ(nlohmann::json::parse(ReadFile(Persistent("AssetBundles/cars/hd.meta")))["fileVersion"],
-              2);
+    EXPECT_EQ(
+        nlohmann::json::parse(ReadFile(Persistent("AssetBundles/cars/hd.meta")))["fileVersion"], 2);
     EXPECT_TRUE(Assets().IsResourceUpToDate("cars", "hd"));
     EXPECT_TRUE(Assets().IsBundleUpToDate("cars", "hd"));
     EXPECT_EQ(Assets().GetCachedResourcePath("cars", "hd"), request->DestinationPath());
@@ -150,9 +148,8 @@ TEST_F(ConfiguredResourceTest, AVariantDownloadsOnceAtATime) {
     std::vector<int> refusals;
     auto refused = [&](const FileRequest& request) { refusals.push_back(request->StatusCode()); };
     FileRequest running;
-    Assets().DownloadResource(
-        "intro", framework::IAssetsService::ProgressCallback{},
-        [&](const FileRequest& r) { running = r; });
+    Assets().DownloadResource("intro", framework::IAssetsService::ProgressCallback{},
+                              [&](const FileRequest& r) { running = r; });
     ASSERT_TRUE(Assets().IsDownloadingResource("intro"));
     std::shared_ptr<framework::IAssetRequest> current = Assets().GetCurrentDownloadRequest("intro");
     ASSERT_NE(current, nullptr);
@@ -180,9 +177,9 @@ TEST_F(ConfiguredResourceTest, CancelEndsOnlyADownloadingRequest) {
     Start();
     support::ConsoleCapture console;
     Assets().CancelDownload("intro");
-    EXPECT_EQ(console.texts(), std::vector<std::string>{
-                                   "There is no asset download request being active for the "
-                                   "resource: intro."});
+    EXPECT_EQ(console.texts(),
+              std::vector<std::string>{"There is no asset download request being active for the "
+                                       "resource: intro."});
 
     // Downloading: ends at once as closed by the client; what the stopped download reports
     // afterwards changes nothing.
@@ -216,7 +213,8 @@ TEST_F(ConfiguredResourceTest, CancelEndsOnlyADownloadingRequest) {
     EXPECT_TRUE(bundle->IsSuccessful());
     bundle->CancelDownload();
     EXPECT_EQ(console.texts(),
-              std::vector<std::string>(2, "Cannot cancel request which is currently not downloading file."));
+              std::vector<std::string>(
+                  2, "Cannot cancel request which is currently not downloading file."));
     EXPECT_EQ(bundle->StatusCode(), 0);
 }
 
@@ -281,9 +279,10 @@ TEST_F(ConfiguredResourceTest, AShippedCopyServesOnlyWhenItsVersionSuffices) {
     ASSERT_TRUE(bundled->IsSuccessful()) << bundled->Error();
     EXPECT_EQ(bundled->LoadedTexture()->pixels().At(0, 0), engine::Color::blue());
     EXPECT_EQ(server.Hits("/image/jpeg"), 1);
-    EXPECT_EQ(console.texts(), std::vector<std::string>{
-                                   "Resource \"bundled\" version in streaming assets is higher than "
-                                   "required. It can cause unexpected error in future updates."});
+    EXPECT_EQ(
+        console.texts(),
+        std::vector<std::string>{"Resource \"bundled\" version in streaming assets is higher than "
+                                 "required. It can cause unexpected error in future updates."});
 }
 
 TEST_F(ConfiguredResourceTest, TheStartKeepsOnlyConfiguredVariantsAndFindsFormerLocations) {

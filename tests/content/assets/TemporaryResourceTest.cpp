@@ -67,8 +67,9 @@ TEST_F(TemporaryResourceTest, ADownloadTakesTheExtensionOfItsContentTypeAndWrite
     EXPECT_EQ(request->DownloadedFileLocation(), base + ".mp4");
     EXPECT_EQ(request->DestinationPath(), Persistent(base + ".mp4").string());
     EXPECT_EQ(ReadFile(request->DestinationPath()), AssetsServer::MediaBody("clip.mp4"));
-    EXPECT_EQ(nlohmann::json::parse(ReadFile(Persistent(base + ".meta"))),
-              (nlohmann::json{{"fileVersion", 3}, {"mimeType", "video/mp4"}, {"fileExtension", ".mp4"}}));
+    EXPECT_EQ(
+        nlohmann::json::parse(ReadFile(Persistent(base + ".meta"))),
+        (nlohmann::json{{"fileVersion", 3}, {"mimeType", "video/mp4"}, {"fileExtension", ".mp4"}}));
     EXPECT_EQ(FilesBelow(Persistent("Temp")),
               (std::vector<std::string>{fs::path(base).filename().string() + ".meta",
                                         fs::path(base).filename().string() + ".mp4"}));
@@ -105,9 +106,12 @@ TEST_F(TemporaryResourceTest, ContentTypesAndTheFilesTheyLeave) {
         std::string extension;
     };
     const Case cases[] = {
-        {"?type=image/png", ".png"},  {"?type=image/jpeg", ".jpg"},
-        {"?type=image/jpg", ".jpg"},  {"?type=text/html", ".html"},
-        {"?type=image/gif", ".gif"},  {"?type=text/html;%20charset=utf-8", ""},
+        {"?type=image/png", ".png"},
+        {"?type=image/jpeg", ".jpg"},
+        {"?type=image/jpg", ".jpg"},
+        {"?type=text/html", ".html"},
+        {"?type=image/gif", ".gif"},
+        {"?type=text/html;%20charset=utf-8", ""},
         {"", ""},
     };
     int n = 0;
@@ -169,8 +173,7 @@ TEST_F(TemporaryResourceTest, AnEmptyUrlFailsAtOnceWithItsRequest) {
 TEST_F(TemporaryResourceTest, AStaleSideFileIsReplacedAndNeverDoublesTheExtension) {
     const std::string url = server.Url("/media/clip.mp4?type=video/mp4");
     const std::string base = BasePath(url);
-    const std::string stale =
-        R"({"fileVersion":1,"mimeType":"video/mp4","fileExtension":".mp4"})";
+    const std::string stale = R"({"fileVersion":1,"mimeType":"video/mp4","fileExtension":".mp4"})";
     struct Case {
         const char* what;
         std::vector<std::string> dataFiles;  // left beside the stale side file

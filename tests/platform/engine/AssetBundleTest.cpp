@@ -85,8 +85,10 @@ TEST(AssetBundleTest, DamagedBundlesAreRefusedWithTheirReason) {
         {"a flipped byte", flipped, "the checksum does not match the contents"},
         {"no name", WithField(16, 0, 2), "the bundle name is missing or malformed"},
         {"huge count", WithField(24, 0xFFFFFFFF, 4), "the asset table is malformed"},
-        {"offset past the end", WithField(35, 1u << 20, 8), "the asset \"a.txt\" lies outside the file"},
-        {"offset inside the table", WithField(35, 20, 8), "the asset \"a.txt\" lies outside the file"},
+        {"offset past the end", WithField(35, 1u << 20, 8),
+         "the asset \"a.txt\" lies outside the file"},
+        {"offset inside the table", WithField(35, 20, 8),
+         "the asset \"a.txt\" lies outside the file"},
         {"size past the end", WithField(43, ~0ull, 8), "the asset \"a.txt\" lies outside the file"},
         {"twice the same name", EncodeAssetBundle("x", twice), "the asset \"same\" appears twice"},
     };
