@@ -71,9 +71,12 @@ TEST_F(ConfiguredResourceTest, VariantsAreChosenByIdentifierOrByTheDefaultVarian
         const char* chosen;  // null: none matches
     };
     const Case cases[] = {
-        {{"sd"}, "sd"},        {{"sd", "hd"}, "hd"},  // the resource's order decides, not the
-                                                      // defaults'
-        {{"uhd", "sd"}, "sd"}, {{"uhd"}, nullptr},   {{}, nullptr},
+        {{"sd"}, "sd"},
+        {{"sd", "hd"}, "hd"},  // the resource's order decides, not the
+                               // defaults'
+        {{"uhd", "sd"}, "sd"},
+        {{"uhd"}, nullptr},
+        {{}, nullptr},
     };
     for (const Case& c : cases) {
         Relaunch(0);
