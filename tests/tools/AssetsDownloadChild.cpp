@@ -13,13 +13,15 @@
 
 #include <unistd.h>
 
+#include "content/ContentRegistration.h"
+#include "framework/FrameworkRegistration.h"
 #include "framework/core/Core.h"
 #include "framework/core/IAssetsService.h"
+#include "framework/reflection/ReflectionUtility.h"
 #include "framework/threading/ThreadUtility.h"
 #include "framework/utility/Application.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
-#include "tests/content/support/ContentTypes.h"
 
 namespace {
 
@@ -44,7 +46,10 @@ int main(int argc, char** argv) {
     options.startUnixTime = 1'700'000'000.0;
     engine::Engine engine(options);
 
-    content::testing::EnsureTypesRegistered();
+    framework::TypeRegistry& registry = framework::ReflectionUtility::Registry();
+    framework::RegisterFrameworkTypes(registry);
+    content::RegisterContentTypes(registry);
+    registry.Seal();
     framework::ThreadUtility::SetMainThreadId();
     framework::Application::CacheRuntimeValues(
         {engine::Application::dataPath(), engine::Application::persistentDataPath(),

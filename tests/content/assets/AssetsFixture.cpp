@@ -98,6 +98,16 @@ std::vector<std::string> FilesBelow(const fs::path& folder) {
     return files;
 }
 
+std::vector<std::string> Problems(const support::ConsoleCapture& console) {
+    std::vector<std::string> problems;
+    for (const auto& line : console.lines()) {
+        if (line.level != engine::ConsoleLevel::Info) {
+            problems.push_back(line.text);
+        }
+    }
+    return problems;
+}
+
 AssetsServer::AssetsServer() {
     httplib::Server& s = server_.server();
     // The framework's client outlives each test's server: connections kept alive would hold
@@ -237,6 +247,14 @@ void AssetsFixture::WriteConfig() {
     std::ifstream shipped(fs::path(AIRTIME_DEFAULT_ASSETS_DIR) / "Core" / "config.json");
     nlohmann::json config = nlohmann::json::parse(shipped);
     config["CoreAssets"] = assetsNode;
+    // The logger keeps the first configuration of the process for good; the localization suites
+    // in this binary read information lines, so every suite asks for them.
+    for (auto& [build, settings] :
+         config["Tessaron.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode"].items()) {
+        if (settings.is_object() && settings.contains("typeFilter")) {
+            settings["typeFilter"] = 7;
+        }
+    }
     WriteFile(assetsDir_ / "Core" / "config.json", config.dump(1, '\t'));
 }
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/assets/AssetsService.h"
+#include "tests/support/ConsoleCapture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -27,6 +28,9 @@ void WriteFile(const std::filesystem::path& path, const std::string& text);
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 // Every file below a folder, relative to it, sorted; empty when the folder is missing.
 std::vector<std::string> FilesBelow(const std::filesystem::path& folder);
+// The warnings and errors a capture holds, in order; information lines are left out, because
+// whether they are written at all depends on which suite set up the process's logger first.
+std::vector<std::string> Problems(const support::ConsoleCapture& console);
 
 // A loopback server with the answers the assets tests download, counting the requests per path.
 //   /media/<name>[?type=<Content-Type>]   a body that names the file; no type: no Content-Type

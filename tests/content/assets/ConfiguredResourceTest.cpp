@@ -180,7 +180,7 @@ TEST_F(ConfiguredResourceTest, CancelEndsOnlyADownloadingRequest) {
     Start();
     support::ConsoleCapture console;
     Assets().CancelDownload("intro");
-    EXPECT_EQ(console.texts(),
+    EXPECT_EQ(Problems(console),
               std::vector<std::string>{"There is no asset download request being active for the "
                                        "resource: intro."});
 
@@ -215,7 +215,7 @@ TEST_F(ConfiguredResourceTest, CancelEndsOnlyADownloadingRequest) {
     Await([&] { return bundle->IsDone(); });
     EXPECT_TRUE(bundle->IsSuccessful());
     bundle->CancelDownload();
-    EXPECT_EQ(console.texts(),
+    EXPECT_EQ(Problems(console),
               std::vector<std::string>(
                   2, "Cannot cancel request which is currently not downloading file."));
     EXPECT_EQ(bundle->StatusCode(), 0);
@@ -259,7 +259,7 @@ TEST_F(ConfiguredResourceTest, FreshnessComesFromTheSideFile) {
         if (c.warning != nullptr) {
             warnings.push_back(c.warning);
         }
-        EXPECT_EQ(console.texts(), warnings) << c.what;
+        EXPECT_EQ(Problems(console), warnings) << c.what;
     }
 }
 
@@ -283,7 +283,7 @@ TEST_F(ConfiguredResourceTest, AShippedCopyServesOnlyWhenItsVersionSuffices) {
     EXPECT_EQ(bundled->LoadedTexture()->pixels().At(0, 0), engine::Color::blue());
     EXPECT_EQ(server.Hits("/image/jpeg"), 1);
     EXPECT_EQ(
-        console.texts(),
+        Problems(console),
         std::vector<std::string>{"Resource \"bundled\" version in streaming assets is higher than "
                                  "required. It can cause unexpected error in future updates."});
 }

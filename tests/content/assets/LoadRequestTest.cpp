@@ -83,7 +83,7 @@ TEST_F(LoadRequestTest, ImagesDecodeAndOtherBytesFail) {
         EXPECT_NEAR(pixel.g, c.firstPixel.g, jpegTolerance) << c.path;
         EXPECT_NEAR(pixel.b, c.firstPixel.b, jpegTolerance) << c.path;
         EXPECT_NEAR(pixel.a, c.firstPixel.a, jpegTolerance) << c.path;
-        EXPECT_EQ(console.texts(), std::vector<std::string>{}) << c.path;
+        EXPECT_EQ(Problems(console), std::vector<std::string>{}) << c.path;
     }
 
     // From the cache the second time: loaded at once, without asking the server.

@@ -165,7 +165,7 @@ TEST_F(TemporaryResourceTest, AnEmptyUrlFailsAtOnceWithItsRequest) {
     EXPECT_EQ(failed->StatusCode(), 400);
     EXPECT_EQ(failed->FileUrl(), "");
     EXPECT_EQ(progress, std::vector<float>{1.0f});
-    EXPECT_EQ(console.texts(), std::vector<std::string>{"Invalid url ``."});
+    EXPECT_EQ(Problems(console), std::vector<std::string>{"Invalid url ``."});
 }
 
 // A side file may outlive its data (a process killed between the two, or a file deleted by
