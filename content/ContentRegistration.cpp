@@ -1,5 +1,6 @@
 #include "content/ContentRegistration.h"
 
+#include "content/assets/AssetsRegistration.h"
 #include "content/localization/BidiData.h"
 #include "content/localization/LegacyLocalizationTypes.h"
 #include "content/localization/LocalizationService.h"
@@ -98,6 +99,7 @@ void RegisterConfigNode(framework::TypeRegistry& registry) {
 void RegisterContentTypes(framework::TypeRegistry& registry) {
     RegisterTranslationRecords(registry);
     RegisterConfigNode(registry);
+    RegisterAssetsTypes(registry);
     registry
         .Register<LocalizationService, framework::AsyncCoreService,
                   framework::ILocalizationService>(LocalizationService::FullName)

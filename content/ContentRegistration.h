@@ -9,7 +9,7 @@ class TypeRegistry;
 
 namespace content {
 
-// The localization types: services and configuration records for the framework's registry.
+// The localization and assets types: services and records for the framework's registry.
 void RegisterContentTypes(framework::TypeRegistry& registry);
 // The components and records scene data may name.
 void RegisterContentComponents(engine::ComponentRegistry& registry);

@@ -1,5 +1,7 @@
 #include "framework/web/FileDownloadRequest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <system_error>
 
@@ -110,6 +112,18 @@ void FileDownloadRequest::CancelDownload() {
     }
 }
 
+std::optional<std::string> FileDownloadRequest::GetResponseHeader(std::string_view name) const {
+    for (const auto& [header, value] : responseHeaders_) {
+        if (std::equal(header.begin(), header.end(), name.begin(), name.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            })) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
 void FileDownloadRequest::OnProgress(std::uint64_t received, std::uint64_t total) {
     if (total == 0) {
         return;
@@ -130,11 +144,16 @@ void FileDownloadRequest::OnProgress(std::uint64_t received, std::uint64_t total
 void FileDownloadRequest::OnFinished(const net::DownloadResult& result) {
     Raise([this, result] {
         request_.SetStatusCode(result.status);
+        responseHeaders_ = result.headers;
         if (result.cancelled) {
             Fail("Request has been cancelled.", Code(FileDownloaderStatusCode::WebRequestCanceled));
         } else if (result.timedOut) {
             Fail(FileDownloaderStatus::GetMessage(Code(FileDownloaderStatusCode::Timeout)),
                  Code(FileDownloaderStatusCode::Timeout));
+        } else if (result.diskFull) {
+            Log::Error("Can't finish download, because disk is full");
+            Fail("There is no space on the disk to download the file",
+                 Code(FileDownloaderStatusCode::NoSpaceOnDisk));
         } else if (!result.succeeded()) {
             // A transfer that broke after a 2xx status analyses to 0, which Fail turns into 1.
             Fail(result.error, FileDownloaderStatus::AnalyzeHttpStatusCode(result.status));

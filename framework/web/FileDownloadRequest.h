@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,10 @@ public:
     // The download then fails with FileDownloaderStatusCode::WebRequestCanceled.
     void CancelDownload();
 
+    // A header of the final answer (the name in any letter case); empty before the download
+    // completed and when the answer had no such header.
+    std::optional<std::string> GetResponseHeader(std::string_view name) const;
+
 private:
     FileDownloadRequest() = default;
     void Raise(std::function<void()> work);
@@ -69,6 +74,7 @@ private:
     bool validDestination_ = true;
     CoreWebClient request_;
     net::HttpClient::Id transfer_ = 0;
+    net::Headers responseHeaders_;
     bool started_ = false;
     int lastPercent_ = -1;
 };

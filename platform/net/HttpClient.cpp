@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -133,11 +134,12 @@ struct HttpClient::Impl {
         auto* transfer = static_cast<Transfer*>(user);
         size_t bytes = size * count;
         std::string_view line(data, bytes);
+        Headers& headers =
+            transfer->isDownload ? transfer->result.headers : transfer->response.headers;
         if (line.rfind("HTTP/", 0) == 0) {
-            transfer->response.headers.clear();  // a new answer after a redirect
+            headers.clear();  // a new answer after a redirect
         } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-            transfer->response.headers.emplace_back(Lower(Trim(line.substr(0, colon))),
-                                                    Trim(line.substr(colon + 1)));
+            headers.emplace_back(Lower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1)));
         }
         return bytes;
     }
@@ -147,6 +149,7 @@ struct HttpClient::Impl {
         size_t bytes = size * count;
         if (std::fwrite(data, 1, bytes, transfer->file) != bytes) {
             transfer->writeFailed = true;
+            transfer->result.diskFull = errno == ENOSPC;
             return 0;
         }
         transfer->lastData = Clock::now();
@@ -205,6 +208,8 @@ struct HttpClient::Impl {
                 curl_easy_setopt(transfer->easy, CURLOPT_FAILONERROR, 1L);
                 curl_easy_setopt(transfer->easy, CURLOPT_WRITEFUNCTION, &Impl::OnFileData);
                 curl_easy_setopt(transfer->easy, CURLOPT_WRITEDATA, transfer.get());
+                curl_easy_setopt(transfer->easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+                curl_easy_setopt(transfer->easy, CURLOPT_HEADERDATA, transfer.get());
                 transfer->lastData = Clock::now();
                 ready = true;
             }
@@ -303,6 +308,7 @@ struct HttpClient::Impl {
             if (transfer.file != nullptr) {
                 if (std::fclose(transfer.file) != 0 && succeeded) {
                     succeeded = false;
+                    transfer.result.diskFull = errno == ENOSPC;
                     transfer.result.error = "writing the downloaded file failed";
                 }
                 transfer.file = nullptr;

@@ -52,8 +52,10 @@ struct DownloadResult {
     std::string error;
     bool timedOut = false;
     bool cancelled = false;
+    bool diskFull = false;  // writing the file failed for want of space
     std::uint64_t bytes = 0;
     std::string contentType;
+    Headers headers;             // of the final answer, names in lower case
     std::filesystem::path file;  // the destination, when it succeeded
 
     bool succeeded() const { return error.empty() && status >= 200 && status < 300; }

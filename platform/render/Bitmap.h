@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,14 @@ struct Bitmap {
     // (x, y) from the top-left corner; out-of-range reads give transparent black.
     engine::Color At(int x, int y) const;
 
+    // The largest width or height Decode accepts, in pixels.
+    static constexpr int MaxDecodedSize = 16384;
+
     // Null with `error` set when the file is missing or not an image.
     static std::optional<Bitmap> LoadPng(const std::filesystem::path& file, std::string& error);
+    // A PNG or JPEG image from bytes (downloaded ones, say); null with `error` set for other
+    // formats, damaged images and images wider or taller than MaxDecodedSize.
+    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, std::string& error);
     // False with `error` set when the file cannot be written.
     bool SavePng(const std::filesystem::path& file, std::string& error) const;
 };

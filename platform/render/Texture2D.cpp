@@ -17,6 +17,16 @@ void Texture2D::SetPixels(Bitmap pixels) {
     ++revision_;
 }
 
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    std::string error;
+    std::optional<Bitmap> decoded = Bitmap::Decode(bytes, error);
+    if (!decoded) {
+        return false;
+    }
+    SetPixels(std::move(*decoded));
+    return true;
+}
+
 std::shared_ptr<Texture2D> Texture2D::Load(std::string_view assetPath) {
     RenderWorld& world = RenderWorld::Current();
     if (auto it = world.textures.find(assetPath); it != world.textures.end()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "platform/render/Bitmap.h"
@@ -22,6 +23,10 @@ public:
     void Apply() { ++revision_; }
     Bitmap& mutablePixels() { return pixels_; }
     std::uint64_t revision() const { return revision_; }
+
+    // Decodes PNG or JPEG bytes into the pixels; the size follows the image. Anything else
+    // (other formats, damaged or oversized images) leaves the texture as it was and gives false.
+    bool LoadImage(std::span<const std::uint8_t> bytes);
 
     // "UI/Button" reads <assets>/UI/Button.png once per engine; null (with a logged error)
     // when there is no such picture.

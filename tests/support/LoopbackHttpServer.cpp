@@ -6,6 +6,10 @@
 
 namespace testing_support {
 
+namespace {
+constexpr const char* kHost = "127.0.0.1";
+}  // namespace
+
 LoopbackHttpServer::LoopbackHttpServer() = default;
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -16,7 +20,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 }
 
 void LoopbackHttpServer::Start() {
-    port_ = server_.bind_to_any_port("127.0.0.1");
+    port_ = server_.bind_to_any_port(kHost);
     if (port_ <= 0) {
         throw std::runtime_error("no free port on 127.0.0.1");
     }
@@ -31,6 +35,10 @@ void LoopbackHttpServer::Start() {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // The server library fills caches of its own (under its regular expressions) on its first
+    // request without a lock, which races when a test's first requests arrive together. One
+    // request first keeps that on one thread; the path is one no test serves.
+    httplib::Client(kHost, port_).Get(std::string(WarmUpPath));
 }
 
 std::string LoopbackHttpServer::Url(const std::string& path) const {

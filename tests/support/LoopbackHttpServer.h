@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <httplib.h>
@@ -37,6 +38,9 @@ public:
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
     ~LoopbackHttpServer();
+
+    // Start sends one request to this path, which no test serves, before it returns.
+    static constexpr std::string_view WarmUpPath = "/.loopback-warm-up";
 
     // Add routes before calling Start.
     httplib::Server& server() { return server_; }

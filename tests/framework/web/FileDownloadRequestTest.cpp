@@ -142,6 +142,17 @@ TEST_F(FileDownloadRequestTest, AnExistingFileIsKeptUnlessOverwriteIsAllowed) {
     EXPECT_EQ(ReadFile(destination).size(), static_cast<std::size_t>(kFileSize));
 }
 
+TEST_F(FileDownloadRequestTest, TheAnswersHeadersAreKeptAfterTheRedirects) {
+    auto request = FileDownloadRequest::Create(Url("/moved"), folder / "file.bin");
+    EXPECT_EQ(request->GetResponseHeader("Content-Type"), std::nullopt) << "before any answer";
+    Download(request);
+    EXPECT_EQ(request->GetResponseHeader("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(request->GetResponseHeader("content-TYPE"), "application/octet-stream");
+    EXPECT_EQ(request->GetResponseHeader("Location"), std::nullopt)
+        << "the redirect's own headers are gone";
+    EXPECT_EQ(request->GetResponseHeader("X-Missing"), std::nullopt);
+}
+
 TEST_F(FileDownloadRequestTest, DestinationsNeverLeaveTheirFolder) {
     auto named = FileDownloadRequest::CreateInFolder(Url("/files/my%20file.bin"), folder);
     EXPECT_EQ(named->DestinationPath(), folder / "my file.bin");
