@@ -1,5 +1,7 @@
 #include "tests/support/FaultyDisk.h"
 
+#include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -10,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Console.h"
 
 namespace testing_support {
 namespace {
@@ -287,6 +291,31 @@ bool FaultyDisk::Died() {
     Disk& disk = TheDisk();
     std::lock_guard lock(disk.mutex);
     return disk.died;
+}
+
+int AtEveryWritePoint(const std::function<void()>& prepare, const std::function<void()>& act,
+                      const std::function<void(bool died)>& check, int limit) {
+    FaultyDisk::Install();
+    engine::Console::SetEcho(false);
+    int died = 0;
+    for (int point = 1; point <= limit; ++point) {
+        SCOPED_TRACE(::testing::Message() << "killed at write point " << point);
+        FaultyDisk::Reset();
+        prepare();
+        FaultyDisk::Reset();
+        FaultyDisk::DieAtWritePoint(point);
+        act();
+        const bool dead = FaultyDisk::Died();
+        FaultyDisk::Reset();
+        check(dead);
+        if (!dead) {
+            break;
+        }
+        ++died;
+    }
+    FaultyDisk::Reset();
+    engine::Console::SetEcho(true);
+    return died;
 }
 
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace testing_support {
 
 // SQLite's own file layer, wrapped so that tests can make the settings store's disk fail. It is
@@ -31,5 +33,14 @@ public:
     // Whether an armed DieAtWritePoint was reached.
     static bool Died();
 };
+
+// Plays the game being killed at each write point of one act, in process: for point 1, 2, ...
+// `prepare` brings a fresh game to the moment before the act, the disk is set to die at that
+// write point, `act` runs, and `check` is told whether the disk died; it relaunches and looks at
+// what was kept. The rounds end with the first one in which the act finishes before the point,
+// which `check` sees on a healthy disk. Returns the number of rounds in which the disk died.
+// The console echo is off meanwhile: a dying store reports what it could not write.
+int AtEveryWritePoint(const std::function<void()>& prepare, const std::function<void()>& act,
+                      const std::function<void(bool died)>& check, int limit = 200);
 
 }  // namespace testing_support
