@@ -1,6 +1,8 @@
 #include "framework/config/Config.h"
 
+#include <set>
 #include <typeinfo>
+#include <vector>
 
 #include "framework/json/InvalidJsonFormatException.h"
 #include "framework/json/Json.h"
@@ -139,6 +141,68 @@ void Config::Update(const PropertyTree& patch) {
             node->RaiseUpdatedExternally();
         }
     }
+    // A node made from defaults while its key was missing reads the subtree the patch added.
+    for (const Entry& entry : patch.Entries()) {
+        if (entry.tree && defaultObjectsReferences_.contains(entry.key)) {
+            Reload(entry.key);
+        }
+    }
+}
+
+void Config::Replace(const PropertyTree& counter, const PropertyTree& patch) {
+    ValidatePatch(patch, false);
+    Revert(counter, patch);
+    PropertyTree::Update(patch);
+    std::set<std::string> keys;
+    for (const PropertyTree* tree : {&counter, &patch}) {
+        for (const Entry& entry : tree->Entries()) {
+            keys.insert(entry.key);
+        }
+    }
+    for (const std::string& key : keys) {
+        Reload(key);
+    }
+}
+
+bool Config::Reload(const std::string& key) {
+    const Entry* entry = FindEntry(key);
+    Tree subtree = entry != nullptr ? entry->tree : nullptr;
+    std::vector<CachedObject> live;
+    for (auto* cache : {&deserializedObjectsReferences_, &defaultObjectsReferences_}) {
+        if (auto found = cache->find(key); found != cache->end()) {
+            live.push_back(found->second);
+            cache->erase(found);
+        }
+    }
+    bool reloaded = false;
+    for (CachedObject& cached : live) {
+        std::shared_ptr<void> object = cached.object.lock();
+        if (!object) {
+            continue;
+        }
+        bool read = false;
+        if (cached.node == nullptr || cached.node->WantsExternalUpdates()) {
+            // A fresh object read from the subtree, copied whole into the live one: fields the
+            // subtree no longer sets go back to their defaults, lists lose what it dropped.
+            Created fresh =
+                subtree ? Deserialize(key, *cached.type, *subtree) : Create(*cached.type);
+            if (fresh.object) {
+                std::string text;
+                JsonRecordAccess::Write(*cached.type, fresh.object.get(), false, text);
+                JsonReadContext context;
+                JsonRecordAccess::Read(*cached.type, object.get(),
+                                       *Json::GetPropertyTreeFromJson(text), context);
+                read = true;
+            }
+        }
+        cached.subtree = subtree;
+        (subtree ? deserializedObjectsReferences_ : defaultObjectsReferences_)[key] = cached;
+        if (read && cached.node != nullptr) {
+            cached.node->RaiseUpdatedExternally();
+        }
+        reloaded = reloaded || read;
+    }
+    return reloaded;
 }
 
 void Config::ClearWeakReferences() {

@@ -160,7 +160,7 @@ bool ConfigTools::ApplyPatch(Config& config, std::string_view patchText, bool pe
         if (patch->HasSequentialLayout()) {
             throw InvalidJsonFormatException("A configuration patch must be a JSON object.");
         }
-        std::shared_ptr<PropertyTree> toApply = patch;
+        std::shared_ptr<PropertyTree> counter;
         std::string counterText;
         bool previousInForce =
             hasStoredPatch && engine::Settings().GetString(PatchedConfigHashKey) == GetConfigHash();
@@ -173,23 +173,28 @@ bool ConfigTools::ApplyPatch(Config& config, std::string_view patchText, bool pe
                     "won't happen!");
                 return false;
             }
-            std::shared_ptr<PropertyTree> counter = Json::GetPropertyTreeFromJson(*storedCounter);
+            counter = Json::GetPropertyTreeFromJson(*storedCounter);
             if (permanent) {
                 counterText = Json::GetJsonFromPropertyTree(
                     *ThreeWayMerge(*UnionShape(*counter, *patch), *counter, config));
             }
-            // The old counter undoes the previous patch; the new one is in force on top of it.
-            counter->Update(*patch);
-            toApply = counter;
         } else if (permanent) {
             counterText = Json::GetJsonFromPropertyTree(*ThreeWayMerge(*patch, config, config));
         }
-        config.ValidatePatch(*toApply, true);
+        // The counter only gives back values the nodes held before, so the patch is what needs
+        // checking.
+        config.ValidatePatch(*patch, true);
         if (permanent && !SavePatch(counterText, patchText, id)) {
             Log::Error("Could not save patch on the disk because of I/O Exception");
             return false;
         }
-        config.Update(*toApply);
+        if (counter) {
+            // The old counter takes back the previous patch and the new one is in force on top
+            // of it, exactly as a start with the new patch stored would have it.
+            config.Replace(*counter, *patch);
+        } else {
+            config.Update(*patch);
+        }
         return true;
     } catch (const InvalidJsonFormatException& error) {
         Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}",
@@ -278,6 +283,11 @@ std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(const PropertyTree& sou
                 const PropertyTree& a = inFirst && inFirst->tree ? *inFirst->tree : empty;
                 const PropertyTree& b = inSecond && inSecond->tree ? *inSecond->tree : empty;
                 result->TryAdd(entry.key, nullptr, ThreeWayMerge(*entry.tree, a, b));
+            } else if (inFirst && inFirst->leaf) {
+                // A subtree written over a leaf: the counter keeps the leaf to restore.
+                result->TryAdd(entry.key, CopyLeaf(*inFirst->leaf), nullptr);
+            } else if (inSecond && inSecond->leaf) {
+                result->TryAdd(entry.key, CopyLeaf(*inSecond->leaf), nullptr);
             } else {
                 result->TryAdd(entry.key, NullLeaf(), nullptr);
             }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,43 @@ TEST_F(ConfigToolsTest, AddedSubtreeIsRemovedByTheNextPatch) {
     EXPECT_TRUE(ConfigTools::ApplyPatch(R"({"y":1})", true));
     EXPECT_FALSE(config->ContainsPropertyTreeKey("added"));
     EXPECT_EQ(config->GetProperty("x")->Value(), "0");
+}
+
+// Whatever the earlier patch created or replaced, the tree and its live nodes after a patch are
+// what a start with that patch stored would load.
+TEST_F(ConfigToolsTest, EachPatchLeavesWhatAStartWithItStoredWouldLoad) {
+    const struct {
+        const char* name;
+        std::vector<const char*> patches;
+    } cases[] = {
+        {"into a subtree the first created", {R"({"added":{"a":1,"b":[1]}})", R"({"added":{"a":2}})"}},
+        {"a leaf over a subtree the first created", {R"({"added":{"a":1}})", R"({"added":5})"}},
+        {"a subtree over a leaf, then elsewhere", {R"({"x":{"deep":1}})", R"({"y":1})"}},
+        {"a field the first added to a node",
+         {R"({"PluginsRemoteHandlerConfig":{"useThisConfig":false,"coreDiffKey":"A"}})",
+          R"({"PluginsRemoteHandlerConfig":{"coreDiffKey":"B"}})"}},
+        {"a list the first lengthened", {R"({"list":{"2":3}})", R"({"list":{"0":9}})"}},
+        {"three in a row", {R"({"added":{"a":1},"x":2})", R"({"added":{"b":2}})", "{}"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dataDir() / "lastPatch.json");
+        fs::remove(dataDir() / "lastCounterPatch.json");
+        engine::Settings().DeleteAll();
+        auto live = ConfigTools::LoadConfig(true);
+        auto node = live->GetConfigNode<PluginsRemoteHandlerConfig>();
+        int updates = 0;
+        node->UpdatedExternally().Subscribe([&] { ++updates; });
+        for (const char* patch : c.patches) {
+            SCOPED_TRACE(patch);
+            ASSERT_TRUE(ConfigTools::ApplyPatch(*live, patch, true));
+            auto started = ConfigTools::LoadConfig(true);
+            EXPECT_EQ(Text(*live), Text(*started));
+            EXPECT_EQ(Json::SerializeToString(*node),
+                      Json::SerializeToString(*started->GetConfigNode<PluginsRemoteHandlerConfig>()));
+        }
+        EXPECT_LE(updates, static_cast<int>(c.patches.size())) << "at most once per patch";
+    }
 }
 
 TEST_F(ConfigToolsTest, StoredPatchIsReappliedAtStartOnlyForTheSameBuild) {
