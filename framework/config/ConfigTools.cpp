@@ -115,6 +115,14 @@ void ConfigTools::ReapplyStoredPatch(Config& config) {
     if (!FileUtility::FileExists(LastPatchFilename, Folder)) {
         return;
     }
+    // Without the stored settings nothing says which build the patch belongs to; it is deleted
+    // only when they say it is another build's.
+    if (!engine::Settings().persistent()) {
+        Log::Warning(
+            "The stored configuration patch is kept but not applied: the stored settings cannot "
+            "be read, so the build it was made for is unknown");
+        return;
+    }
     if (engine::Settings().GetString(PatchedConfigHashKey) != GetConfigHash()) {
         ForgetStoredPatch();
         return;
@@ -148,6 +156,14 @@ bool ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
 }
 
 bool ConfigTools::ApplyPatch(Config& config, std::string_view patchText, bool permanent) {
+    if (permanent && !engine::Settings().persistent()) {
+        // Stored without its settings, a patch would count as another build's at the next start
+        // and take the stored one with it.
+        Log::Warning(
+            "The stored settings cannot be written, so the configuration patch applies until the "
+            "game ends and the stored patch is kept");
+        permanent = false;
+    }
     const std::string id = CryptographyUtility::MD5(patchText);
     const bool hasStoredPatch = FileUtility::FileExists(LastPatchFilename, Folder);
     const std::string lastId = engine::Settings().GetString(LastPatchIdKey);

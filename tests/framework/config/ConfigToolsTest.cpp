@@ -258,6 +258,47 @@ TEST_F(ConfigToolsTest, StoredPatchIsReappliedAtStartOnlyForTheSameBuild) {
     EXPECT_TRUE(console.texts().empty());
 }
 
+// The stored settings say which build a stored patch belongs to; when they cannot be opened,
+// the patch is neither applied nor deleted, and a new patch is not stored over it.
+TEST_F(ConfigToolsTest, StoredPatchIsKeptWhileTheStoredSettingsCannotBeOpened) {
+    ConfigTools::LoadConfig();
+    EXPECT_TRUE(ConfigTools::ApplyPatch(R"({"x":1})", true));
+    const fs::path settings = dataDir() / "settings.db";
+    const fs::path aside = dataDir() / "settings-aside";
+    Restart();
+    CacheRuntimeValues();
+    fs::create_directories(aside);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(settings.string() + suffix)) {
+            fs::rename(settings.string() + suffix, aside / (std::string("settings.db") + suffix));
+        }
+    }
+    fs::create_directories(settings);
+    {
+        support::ConsoleCapture console;
+        auto config = ConfigTools::LoadConfig(true);
+        ASSERT_FALSE(engine::Settings().persistent());
+        EXPECT_EQ(config->GetProperty("x")->Value(), "0");
+        EXPECT_EQ(Stored("lastPatch.json"), R"({"x":1})");
+        EXPECT_EQ(Stored("lastCounterPatch.json"), R"({"x":0})");
+        ASSERT_EQ(console.texts().size(), 2u);
+        EXPECT_NE(console.texts()[0].find("kept in memory only"), std::string::npos);
+        EXPECT_NE(console.texts()[1].find("patch is kept but not applied"), std::string::npos);
+
+        EXPECT_TRUE(ConfigTools::ApplyPatch(R"({"y":2})", true));
+        EXPECT_EQ(config->GetProperty("y")->Value(), "2") << "in force until the game ends";
+        EXPECT_EQ(Stored("lastPatch.json"), R"({"x":1})");
+    }
+    Restart();
+    fs::remove_all(settings);
+    for (const auto& entry : fs::directory_iterator(aside)) {
+        fs::rename(entry.path(), dataDir() / entry.path().filename());
+    }
+    auto config = Relaunch();
+    EXPECT_EQ(config->GetProperty("x")->Value(), "1");
+    EXPECT_EQ(config->GetProperty("y")->Value(), "5");
+}
+
 TEST_F(ConfigToolsTest, DamagedStoredPatchAtStartIsLoggedAndDropped) {
     ConfigTools::LoadConfig();
     EXPECT_TRUE(ConfigTools::ApplyPatch(R"({"x":1})", true));
