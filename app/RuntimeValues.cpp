@@ -12,8 +12,8 @@ void InstallRuntimeValues(engine::Engine& engine) {
     engine.AddLoadHook(engine::LoadHookTime::BeforeFirstScene, [] {
         framework::Application::CacheRuntimeValues(
             {engine::Application::dataPath(), engine::Application::persistentDataPath(),
-             engine::Application::temporaryCachePath(),
-             engine::Application::streamingAssetsPath(), engine::Application::isBatchMode()});
+             engine::Application::temporaryCachePath(), engine::Application::streamingAssetsPath(),
+             engine::Application::isBatchMode()});
         framework::Platform::SetResourceReader(
             [](std::string_view path) { return engine::Resources::LoadText(path); });
         // Read now, so that no thread asks the engine for it later.

@@ -73,7 +73,8 @@ bool CoreServiceInitializer::Matches(const TypeInfo& type) const {
         return false;
     }
     for (const TypeInfo* own : {ServiceType(), ServiceIdentifyingType()}) {
-        if (own != nullptr && (own->InheritsOrImplements(type) || type.InheritsOrImplements(*own))) {
+        if (own != nullptr &&
+            (own->InheritsOrImplements(type) || type.InheritsOrImplements(*own))) {
             return true;
         }
     }

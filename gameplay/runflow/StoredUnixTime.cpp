@@ -27,9 +27,10 @@ std::int64_t StoredUnixTime::Read(std::string_view key, std::int64_t defaultValu
 bool StoredUnixTime::Write(std::string_view key, std::int64_t seconds) {
     const std::optional<int> stored = ToStored(seconds);
     if (!stored) {
-        engine::Console::LogError("The time " + std::to_string(seconds) + " cannot be stored under '" +
-                                  std::string(key) + "': stored times run from 0 to " +
-                                  std::to_string(Latest) + "; the stored value is kept");
+        engine::Console::LogError("The time " + std::to_string(seconds) +
+                                  " cannot be stored under '" + std::string(key) +
+                                  "': stored times run from 0 to " + std::to_string(Latest) +
+                                  "; the stored value is kept");
         return false;
     }
     engine::Settings().SetInt(key, *stored);

@@ -32,9 +32,7 @@ std::string CountOf(std::size_t count) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file, Options options)
-    : file_(std::move(file)),
-      options_(options),
-      database_(file_, options.busyTimeoutMilliseconds) {
+    : file_(std::move(file)), options_(options), database_(file_, options.busyTimeoutMilliseconds) {
     std::error_code error;
     if (file_.has_parent_path()) {
         fs::create_directories(file_.parent_path(), error);
@@ -78,8 +76,8 @@ void SettingsStore::OpenWithRetries() {
             fs::path aside;
             std::string moveProblem;
             if (!SettingsDatabase::MoveAside(file_, aside, moveProblem)) {
-                KeepInMemory("damaged (" + problem + ") and could not be moved aside: " +
-                             moveProblem);
+                KeepInMemory("damaged (" + problem +
+                             ") and could not be moved aside: " + moveProblem);
                 return;
             }
             Console::LogError("settings: " + file_.string() + " is damaged (" + problem +

@@ -131,9 +131,9 @@ TEST_F(StartUpTest, OneGamePerDataFolderAndAKilledOneLeavesNoLock) {
 
     const Outcome second = RunAirtime({"--headless", "--frames", "1", "--data-dir", data.string()});
     EXPECT_EQ(second.exitCode, 2) << second.output;
-    EXPECT_NE(second.output.find("another airtime is already using the data folder " +
-                                 data.string()),
-              std::string::npos)
+    EXPECT_NE(
+        second.output.find("another airtime is already using the data folder " + data.string()),
+        std::string::npos)
         << second.output;
 
     const Outcome elsewhere =
@@ -161,7 +161,8 @@ TEST_F(StartUpTest, AFileOrADanglingLinkInPlaceOfTheCacheIsMovedAside) {
         const fs::path data = root / c.name;
         fs::create_directories(data);
         c.make(data / "cache");
-        const Outcome outcome = RunAirtime({"--headless", "--frames", "1", "--data-dir", data.string()});
+        const Outcome outcome =
+            RunAirtime({"--headless", "--frames", "1", "--data-dir", data.string()});
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
         EXPECT_NE(outcome.output.find("was not a folder; moved it to " + (data / "cache").string()),
                   std::string::npos)
@@ -182,10 +183,11 @@ TEST_F(StartUpTest, ATimerStartedPast2038StillUnlocksACarTwelveHoursLater) {
     const fs::path data = root / "data";
     const long long launch = 2147483648LL;
     const Outcome first = RunAirtime({"--headless", "--frames", "300", "--start-time",
-                               std::to_string(launch), "--data-dir", data.string()});
+                                      std::to_string(launch), "--data-dir", data.string()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    const Outcome second = RunAirtime({"--headless", "--frames", "300", "--start-time",
-                                std::to_string(launch + 43200 + 5), "--data-dir", data.string()});
+    const Outcome second =
+        RunAirtime({"--headless", "--frames", "300", "--start-time",
+                    std::to_string(launch + 43200 + 5), "--data-dir", data.string()});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     for (const Outcome* outcome : {&first, &second}) {
         EXPECT_EQ(outcome->output.find("runtime error"), std::string::npos) << outcome->output;

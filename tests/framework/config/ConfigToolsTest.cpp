@@ -208,7 +208,8 @@ TEST_F(ConfigToolsTest, EachPatchLeavesWhatAStartWithItStoredWouldLoad) {
         const char* name;
         std::vector<const char*> patches;
     } cases[] = {
-        {"into a subtree the first created", {R"({"added":{"a":1,"b":[1]}})", R"({"added":{"a":2}})"}},
+        {"into a subtree the first created",
+         {R"({"added":{"a":1,"b":[1]}})", R"({"added":{"a":2}})"}},
         {"a leaf over a subtree the first created", {R"({"added":{"a":1}})", R"({"added":5})"}},
         {"a subtree over a leaf, then elsewhere", {R"({"x":{"deep":1}})", R"({"y":1})"}},
         {"a field the first added to a node",
@@ -231,8 +232,9 @@ TEST_F(ConfigToolsTest, EachPatchLeavesWhatAStartWithItStoredWouldLoad) {
             ASSERT_TRUE(ConfigTools::ApplyPatch(*live, patch, true));
             auto started = ConfigTools::LoadConfig(true);
             EXPECT_EQ(Text(*live), Text(*started));
-            EXPECT_EQ(Json::SerializeToString(*node),
-                      Json::SerializeToString(*started->GetConfigNode<PluginsRemoteHandlerConfig>()));
+            EXPECT_EQ(
+                Json::SerializeToString(*node),
+                Json::SerializeToString(*started->GetConfigNode<PluginsRemoteHandlerConfig>()));
         }
         EXPECT_LE(updates, static_cast<int>(c.patches.size())) << "at most once per patch";
     }

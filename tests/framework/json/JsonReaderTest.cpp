@@ -159,7 +159,9 @@ TEST(JsonReaderTest, ErrorsQuoteTheTextPrintably) {
     } cases[] = {
         {"{\"a\x1b[2J\":1,,}", "\\x1b[2J"},
         {"[1,\xff\xfe,,]", "\\xff\\xfe"},
-        {"[\"\xc2\x9b" "31m\",,]", "\\u009b31m"},
+        {"[\"\xc2\x9b"
+         "31m\",,]",
+         "\\u009b31m"},
         {"[1,\n,]", "[1,\\n,]"},
         {"[1 \x01]", "found '\\x01'"},
         {"[\"\\\x1b\"]", "The incoming character '\\x1b' (27)"},

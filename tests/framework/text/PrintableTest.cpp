@@ -17,7 +17,9 @@ TEST(PrintableTest, EscapesControlCharactersAndBytesThatAreNotUtf8) {
         {"\x1b[2J\x1b[31mred", "\\x1b[2J\\x1b[31mred"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
         {"del\x7f", "del\\x7f"},
-        {"csi \xc2\x9b" "31m, nel \xc2\x85", "csi \\u009b31m, nel \\u0085"},
+        {"csi \xc2\x9b"
+         "31m, nel \xc2\x85",
+         "csi \\u009b31m, nel \\u0085"},
         {"\xc3\xa9\xe2\x9c\x93\xf0\x9f\x8f\x81", "\xc3\xa9\xe2\x9c\x93\xf0\x9f\x8f\x81"},
         {"stray \xff\xfe", "stray \\xff\\xfe"},
         {"cut \xc3", "cut \\xc3"},

@@ -34,8 +34,8 @@ TEST_F(StoredUnixTimeTest, KeepsEveryTimeFrom1970To2106AndRefusesTheRest) {
         {-1, false, 0},
     };
     std::vector<std::string> errors;
-    const int listener = engine::Console::AddListener(
-        [&](engine::ConsoleLevel level, std::string_view message) {
+    const int listener =
+        engine::Console::AddListener([&](engine::ConsoleLevel level, std::string_view message) {
             if (level == engine::ConsoleLevel::Error) {
                 errors.emplace_back(message);
             }
@@ -53,9 +53,9 @@ TEST_F(StoredUnixTimeTest, KeepsEveryTimeFrom1970To2106AndRefusesTheRest) {
             EXPECT_TRUE(errors.empty());
         } else {
             EXPECT_EQ(engine::Settings().GetInt("ncts"), 12345) << "the stored value is kept";
-            EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(
-                                    testing::HasSubstr("'ncts'"),
-                                    testing::HasSubstr(std::to_string(c.time)))));
+            EXPECT_THAT(errors, testing::ElementsAre(
+                                    testing::AllOf(testing::HasSubstr("'ncts'"),
+                                                   testing::HasSubstr(std::to_string(c.time)))));
         }
     }
     EXPECT_EQ(StoredUnixTime::Read("missing", -7), -7);

@@ -84,10 +84,9 @@ TEST_P(UnlockKillTest, AKillAtAnyWritePointKeepsTheCarAndItsTimerTogether) {
     EXPECT_GE(died, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Unlocks, UnlockKillTest,
-    ::testing::Values(UnlockCase{"AtTheNextStart", kUnlockInterval + 1.0},
-                      UnlockCase{"OnThePlayMenu", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unlocks, UnlockKillTest,
+                         ::testing::Values(UnlockCase{"AtTheNextStart", kUnlockInterval + 1.0},
+                                           UnlockCase{"OnThePlayMenu", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,13 +23,13 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::FaultyDisk;
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using testing_support::FaultyDisk;
 
 constexpr const char* kCoins = "coinsValueString";
 constexpr const char* kLevel = "engineUpgradeIndex";
@@ -111,9 +111,8 @@ bool Killed(int status) {
 
 TEST_F(SettingsStoreFaultTest, AKillAnywhereInAPurchaseKeepsBothHalvesOrNeither) {
     StoreBeforeThePurchase();
-    int status = InChild([](SettingsStore& store) {
-        Purchase(store, [] { kill(getpid(), SIGKILL); });
-    });
+    int status =
+        InChild([](SettingsStore& store) { Purchase(store, [] { kill(getpid(), SIGKILL); }); });
     ASSERT_TRUE(Killed(status)) << status;
     EXPECT_EQ(Stored(), kBefore) << "killed between the halves";
 
@@ -268,9 +267,9 @@ TEST_F(SettingsStoreFaultTest, AFileThatWillNotOpenIsTriedAgainBeforeTheStoreKee
         if (c.persistent) {
             EXPECT_THAT(errors_, IsEmpty());
         } else {
-            EXPECT_THAT(errors_, ElementsAre(AllOf(HasSubstr(file_.string()),
-                                                   HasSubstr("3 attempts"),
-                                                   HasSubstr("kept in memory only"))));
+            EXPECT_THAT(errors_,
+                        ElementsAre(AllOf(HasSubstr(file_.string()), HasSubstr("3 attempts"),
+                                          HasSubstr("kept in memory only"))));
         }
     }
 }
