@@ -2,6 +2,7 @@
 
 #include <set>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "framework/json/InvalidJsonFormatException.h"
@@ -167,40 +168,42 @@ void Config::Replace(const PropertyTree& counter, const PropertyTree& patch) {
 bool Config::Reload(const std::string& key) {
     const Entry* entry = FindEntry(key);
     Tree subtree = entry != nullptr ? entry->tree : nullptr;
-    std::vector<CachedObject> live;
-    for (auto* cache : {&deserializedObjectsReferences_, &defaultObjectsReferences_}) {
+    using Cache = std::map<std::string, CachedObject, std::less<>>;
+    std::vector<std::pair<Cache*, CachedObject>> live;
+    for (Cache* cache : {&deserializedObjectsReferences_, &defaultObjectsReferences_}) {
         if (auto found = cache->find(key); found != cache->end()) {
-            live.push_back(found->second);
+            live.emplace_back(cache, found->second);
             cache->erase(found);
         }
     }
     bool reloaded = false;
-    for (CachedObject& cached : live) {
+    for (auto& [from, cached] : live) {
         std::shared_ptr<void> object = cached.object.lock();
         if (!object) {
             continue;
         }
-        bool read = false;
+        // A node that takes no outside updates keeps its state and the subtree it was read from.
+        Created fresh;
         if (cached.node == nullptr || cached.node->WantsExternalUpdates()) {
-            // A fresh object read from the subtree, copied whole into the live one: fields the
-            // subtree no longer sets go back to their defaults, lists lose what it dropped.
-            Created fresh =
-                subtree ? Deserialize(key, *cached.type, *subtree) : Create(*cached.type);
-            if (fresh.object) {
-                std::string text;
-                JsonRecordAccess::Write(*cached.type, fresh.object.get(), false, text);
-                JsonReadContext context;
-                JsonRecordAccess::Read(*cached.type, object.get(),
-                                       *Json::GetPropertyTreeFromJson(text), context);
-                read = true;
-            }
+            fresh = subtree ? Deserialize(key, *cached.type, *subtree) : Create(*cached.type);
         }
+        if (!fresh.object) {
+            (*from)[key] = cached;
+            continue;
+        }
+        // The fresh object copied whole into the live one: fields the subtree no longer sets go
+        // back to their defaults, lists lose what it dropped.
+        std::string text;
+        JsonRecordAccess::Write(*cached.type, fresh.object.get(), false, text);
+        JsonReadContext context;
+        JsonRecordAccess::Read(*cached.type, object.get(), *Json::GetPropertyTreeFromJson(text),
+                               context);
         cached.subtree = subtree;
         (subtree ? deserializedObjectsReferences_ : defaultObjectsReferences_)[key] = cached;
-        if (read && cached.node != nullptr) {
+        if (cached.node != nullptr) {
             cached.node->RaiseUpdatedExternally();
         }
-        reloaded = reloaded || read;
+        reloaded = true;
     }
     return reloaded;
 }
