@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/levels/LevelSelectController.h"
+#include "gameplay/triggers/FinishTrigger.h"
 #include "platform/engine/SettingsStore.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/result/ResultScreenManager.h"
@@ -50,7 +51,8 @@ TEST_F(ResultFaultTest, AKillAtAnyWritePointKeepsTheBestScoreWithItsMarker) {
     EXPECT_GE(died, 1);
 }
 
-// The next-level button grants the coins and makes the next level current as one act.
+// On a finished level the next-level button grants the coins and makes the next level current
+// as one act.
 TEST_F(ResultFaultTest, AKillAtAnyWritePointOfNextLevelKeepsTheCoinsWithTheLevel) {
     long long granted = 0;
     int nextLevel = 0;
@@ -58,6 +60,8 @@ TEST_F(ResultFaultTest, AKillAtAnyWritePointOfNextLevelKeepsTheCoinsWithTheLevel
     const int died = testing_support::AtEveryWritePoint(
         [&] {
             result = Prepare(100000, 10, 300);
+            ASSERT_TRUE(result->finish) << "the level has a finish zone";
+            result->finish->done = true;
             ShowResultPage();
             RunFrames(1);
             granted = result->ResultCoins();
