@@ -3,8 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "gameplay/runflow/StoredUnixTime.h"
+
 namespace app {
 namespace {
+
+// The game stores times in a form that ends early in 2106.
+constexpr double kLatestStartTime = static_cast<double>(game::StoredUnixTime::Latest);
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -21,7 +26,8 @@ const char* UsageText() {
            "  --headless          run without a window on the virtual clock, as fast as it can\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
-           "  --start-time T      start the clock at Unix time T (default: now)\n"
+           "  --start-time T      start the clock at Unix time T, at most 4294967295\n"
+           "                      (default: now)\n"
            "  --autoplay          a scripted player plays whole runs and reports each one\n"
            "  --runs N            with --autoplay: play N runs, then exit (default 3)\n"
            "  --seed S            seed the game's random numbers and the player (default 0)\n"
@@ -104,8 +110,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             double start = 0;
             if (text == nullptr)
                 return std::nullopt;
-            if (!ParseNumber(*text, start) || !std::isfinite(start) || start < 0) {
-                error = "--start-time needs a Unix time in seconds, not '" + *text + "'";
+            if (!ParseNumber(*text, start) || !std::isfinite(start) || start < 0 ||
+                start > kLatestStartTime) {
+                error = "--start-time needs a Unix time in seconds from 0 to " +
+                        std::to_string(static_cast<long long>(kLatestStartTime)) + ", not '" +
+                        *text + "'";
                 return std::nullopt;
             }
             line.startTime = start;
@@ -113,6 +122,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             const std::string* text = value("a folder");
             if (text == nullptr)
                 return std::nullopt;
+            // An empty name would quietly mean the player's real folder.
+            if (text->empty()) {
+                error = "--data-dir needs a folder name, not an empty text";
+                return std::nullopt;
+            }
             line.dataDir = *text;
         } else if (flag == "--assets-dir") {
             const std::string* text = value("a folder");

@@ -10,10 +10,11 @@
 
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/FrameworkBootstrap.h"
+#include "app/RuntimeValues.h"
 #include "app/Screenshots.h"
 #include "app/TypeRegistration.h"
-#include "framework/utility/Application.h"
 #include "monetization/kit/StandInScript.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Application.h"
@@ -78,6 +79,12 @@ int main(int argc, char** argv) {
         options.startUnixTime = line->startTime;
         engine::Engine engine(options);
         std::string problem;
+        // Taken before anything reads or writes the folder's progress.
+        auto lock = app::DataFolderLock::Take(engine::Application::persistentDataPath(), problem);
+        if (!lock) {
+            std::fprintf(stderr, "airtime: %s\n", problem.c_str());
+            return 2;
+        }
         if (!CanWrite(engine::Application::persistentDataPath(), problem)) {
             std::fprintf(stderr, "airtime: %s\n", problem.c_str());
             return 2;
@@ -99,14 +106,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         app::RegisterAllTypes(engine.registry());
+        app::InstallRuntimeValues(engine);
         app::InstallFrameworkBootstrap(engine);
-        // Worker threads read the folders from the framework's copy, made before any scene.
-        engine.AddLoadHook(engine::LoadHookTime::BeforeFirstScene, [] {
-            framework::Application::CacheRuntimeValues(
-                {engine::Application::dataPath(), engine::Application::persistentDataPath(),
-                 engine::Application::temporaryCachePath(),
-                 engine::Application::streamingAssetsPath(), engine::Application::isBatchMode()});
-        });
 
         // Offscreen frames draw through OpenGL only for the frames they write; without them the
         // GL libraries are never loaded.

@@ -1,6 +1,9 @@
 #include "framework/config/Config.h"
 
+#include <set>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "framework/json/InvalidJsonFormatException.h"
 #include "framework/json/Json.h"
@@ -139,6 +142,70 @@ void Config::Update(const PropertyTree& patch) {
             node->RaiseUpdatedExternally();
         }
     }
+    // A node made from defaults while its key was missing reads the subtree the patch added.
+    for (const Entry& entry : patch.Entries()) {
+        if (entry.tree && defaultObjectsReferences_.contains(entry.key)) {
+            Reload(entry.key);
+        }
+    }
+}
+
+void Config::Replace(const PropertyTree& counter, const PropertyTree& patch) {
+    ValidatePatch(patch, false);
+    Revert(counter, patch);
+    PropertyTree::Update(patch);
+    std::set<std::string> keys;
+    for (const PropertyTree* tree : {&counter, &patch}) {
+        for (const Entry& entry : tree->Entries()) {
+            keys.insert(entry.key);
+        }
+    }
+    for (const std::string& key : keys) {
+        Reload(key);
+    }
+}
+
+bool Config::Reload(const std::string& key) {
+    const Entry* entry = FindEntry(key);
+    Tree subtree = entry != nullptr ? entry->tree : nullptr;
+    using Cache = std::map<std::string, CachedObject, std::less<>>;
+    std::vector<std::pair<Cache*, CachedObject>> live;
+    for (Cache* cache : {&deserializedObjectsReferences_, &defaultObjectsReferences_}) {
+        if (auto found = cache->find(key); found != cache->end()) {
+            live.emplace_back(cache, found->second);
+            cache->erase(found);
+        }
+    }
+    bool reloaded = false;
+    for (auto& [from, cached] : live) {
+        std::shared_ptr<void> object = cached.object.lock();
+        if (!object) {
+            continue;
+        }
+        // A node that takes no outside updates keeps its state and the subtree it was read from.
+        Created fresh;
+        if (cached.node == nullptr || cached.node->WantsExternalUpdates()) {
+            fresh = subtree ? Deserialize(key, *cached.type, *subtree) : Create(*cached.type);
+        }
+        if (!fresh.object) {
+            (*from)[key] = cached;
+            continue;
+        }
+        // The fresh object copied whole into the live one: fields the subtree no longer sets go
+        // back to their defaults, lists lose what it dropped.
+        std::string text;
+        JsonRecordAccess::Write(*cached.type, fresh.object.get(), false, text);
+        JsonReadContext context;
+        JsonRecordAccess::Read(*cached.type, object.get(), *Json::GetPropertyTreeFromJson(text),
+                               context);
+        cached.subtree = subtree;
+        (subtree ? deserializedObjectsReferences_ : defaultObjectsReferences_)[key] = cached;
+        if (cached.node != nullptr) {
+            cached.node->RaiseUpdatedExternally();
+        }
+        reloaded = true;
+    }
+    return reloaded;
 }
 
 void Config::ClearWeakReferences() {

@@ -54,6 +54,10 @@ public:
     // mentions and raises their UpdatedExternally. A patch the nodes cannot take is refused
     // before anything changes.
     void Update(const PropertyTree& patch) override;
+    // Takes back the patch in force through its counter patch, then merges `patch`: the tree and
+    // the live node objects of every top-level key either of them mentions end up as a fresh load
+    // with `patch` alone would make them, and each of those nodes raises UpdatedExternally once.
+    void Replace(const PropertyTree& counter, const PropertyTree& patch);
 
     // Throws InvalidJsonFormatException when the patch cannot be applied to the live nodes; a
     // strict check also refuses values that do not fit their fields.
@@ -76,6 +80,9 @@ private:
     };
     static Created Create(const TypeInfo& type);
     Created Deserialize(std::string_view key, const TypeInfo& type, const PropertyTree& subtree);
+    // Reads the live node objects of a top-level key afresh from its subtree (defaults where the
+    // subtree is silent or gone), keeping the objects; true when one was read.
+    bool Reload(const std::string& key);
 
     std::map<std::string, CachedObject, std::less<>> deserializedObjectsReferences_;
     std::map<std::string, CachedObject, std::less<>> defaultObjectsReferences_;

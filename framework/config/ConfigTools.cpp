@@ -115,6 +115,14 @@ void ConfigTools::ReapplyStoredPatch(Config& config) {
     if (!FileUtility::FileExists(LastPatchFilename, Folder)) {
         return;
     }
+    // Without the stored settings nothing says which build the patch belongs to; it is deleted
+    // only when they say it is another build's.
+    if (!engine::Settings().persistent()) {
+        Log::Warning(
+            "The stored configuration patch is kept but not applied: the stored settings cannot "
+            "be read, so the build it was made for is unknown");
+        return;
+    }
     if (engine::Settings().GetString(PatchedConfigHashKey) != GetConfigHash()) {
         ForgetStoredPatch();
         return;
@@ -148,6 +156,14 @@ bool ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
 }
 
 bool ConfigTools::ApplyPatch(Config& config, std::string_view patchText, bool permanent) {
+    if (permanent && !engine::Settings().persistent()) {
+        // Stored without its settings, a patch would count as another build's at the next start
+        // and take the stored one with it.
+        Log::Warning(
+            "The stored settings cannot be written, so the configuration patch applies until the "
+            "game ends and the stored patch is kept");
+        permanent = false;
+    }
     const std::string id = CryptographyUtility::MD5(patchText);
     const bool hasStoredPatch = FileUtility::FileExists(LastPatchFilename, Folder);
     const std::string lastId = engine::Settings().GetString(LastPatchIdKey);
@@ -160,7 +176,7 @@ bool ConfigTools::ApplyPatch(Config& config, std::string_view patchText, bool pe
         if (patch->HasSequentialLayout()) {
             throw InvalidJsonFormatException("A configuration patch must be a JSON object.");
         }
-        std::shared_ptr<PropertyTree> toApply = patch;
+        std::shared_ptr<PropertyTree> counter;
         std::string counterText;
         bool previousInForce =
             hasStoredPatch && engine::Settings().GetString(PatchedConfigHashKey) == GetConfigHash();
@@ -173,23 +189,28 @@ bool ConfigTools::ApplyPatch(Config& config, std::string_view patchText, bool pe
                     "won't happen!");
                 return false;
             }
-            std::shared_ptr<PropertyTree> counter = Json::GetPropertyTreeFromJson(*storedCounter);
+            counter = Json::GetPropertyTreeFromJson(*storedCounter);
             if (permanent) {
                 counterText = Json::GetJsonFromPropertyTree(
                     *ThreeWayMerge(*UnionShape(*counter, *patch), *counter, config));
             }
-            // The old counter undoes the previous patch; the new one is in force on top of it.
-            counter->Update(*patch);
-            toApply = counter;
         } else if (permanent) {
             counterText = Json::GetJsonFromPropertyTree(*ThreeWayMerge(*patch, config, config));
         }
-        config.ValidatePatch(*toApply, true);
+        // The counter only gives back values the nodes held before, so the patch is what needs
+        // checking.
+        config.ValidatePatch(*patch, true);
         if (permanent && !SavePatch(counterText, patchText, id)) {
             Log::Error("Could not save patch on the disk because of I/O Exception");
             return false;
         }
-        config.Update(*toApply);
+        if (counter) {
+            // The old counter takes back the previous patch and the new one is in force on top
+            // of it, exactly as a start with the new patch stored would have it.
+            config.Replace(*counter, *patch);
+        } else {
+            config.Update(*patch);
+        }
         return true;
     } catch (const InvalidJsonFormatException& error) {
         Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}",
@@ -278,6 +299,11 @@ std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(const PropertyTree& sou
                 const PropertyTree& a = inFirst && inFirst->tree ? *inFirst->tree : empty;
                 const PropertyTree& b = inSecond && inSecond->tree ? *inSecond->tree : empty;
                 result->TryAdd(entry.key, nullptr, ThreeWayMerge(*entry.tree, a, b));
+            } else if (inFirst && inFirst->leaf) {
+                // A subtree written over a leaf: the counter keeps the leaf to restore.
+                result->TryAdd(entry.key, CopyLeaf(*inFirst->leaf), nullptr);
+            } else if (inSecond && inSecond->leaf) {
+                result->TryAdd(entry.key, CopyLeaf(*inSecond->leaf), nullptr);
             } else {
                 result->TryAdd(entry.key, NullLeaf(), nullptr);
             }

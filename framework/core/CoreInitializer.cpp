@@ -71,8 +71,17 @@ void CoreInitializer::Initialize(Callback callback) {
         LoadLocalConfig();
         servicesFacadeConfigNode_ = ServicesFacadeConfig();
         if (facade_.setRemoteConfigHandler) {
-            remoteConfigHandler_ = registry_.CreateInstance<IRemoteConfigHandler>(
-                servicesFacadeConfigNode_->remoteConfigHandlerTypeName);
+            const std::string& name = servicesFacadeConfigNode_->remoteConfigHandlerTypeName;
+            const TypeInfo* type = registry_.GetTypeIncludingFormerNames(name);
+            if (type == nullptr && !name.empty()) {
+                Log::ErrorFormat(
+                    "The reflected type {0} was not found in Assembly. This might have happened "
+                    "because of namespace change. Please verify 'remoteConfigHandlerTypeName' in "
+                    "your 'Services Facade Config'; the services start without a remote "
+                    "configuration handler",
+                    name);
+            }
+            remoteConfigHandler_ = registry_.CreateInstance<IRemoteConfigHandler>(type);
             facade_.setRemoteConfigHandler(remoteConfigHandler_.get());
         }
     } catch (const std::exception& error) {

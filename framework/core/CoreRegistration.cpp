@@ -85,11 +85,14 @@ void RegisterServices(TypeRegistry& registry) {
         .With(InitializeAfterServicesAttribute::Of<ILoggerConfiguratorService>());
     registry
         .Register<EngineHostService, CoreService, IEngineHostService>(EngineHostService::FullName)
-        .With(InitializeAfterServicesAttribute::Of<ILoggerConfiguratorService>());
+        .With(InitializeAfterServicesAttribute::Of<ILoggerConfiguratorService>())
+        .FormerlyKnownAs("Tessaron.EngineHost.EngineHost");
     registry
         .Register<LoggerConfiguratorService, AsyncCoreService, ILoggerConfiguratorService>(
             LoggerConfiguratorService::FullName)
-        .With(RequiredServicesAttribute{});
+        .With(RequiredServicesAttribute{})
+        .FormerlyKnownAs("FilteredLoggerConfigurator.LoggerConfigurator")
+        .FormerlyKnownAs("FilteredLoggerConfigurator.LoggerConfiguratorService");
 }
 
 void RegisterConfigNodes(TypeRegistry& registry) {

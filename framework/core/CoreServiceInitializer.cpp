@@ -66,7 +66,19 @@ void CoreServiceInitializer::AddDependencies(const TypeInfo& type) {
 }
 
 bool CoreServiceInitializer::Matches(const TypeInfo& type) const {
-    return &type == ServiceType() || &type == ServiceIdentifyingType();
+    if (&type == ServiceType() || &type == ServiceIdentifyingType()) {
+        return true;
+    }
+    if (type.GetAttribute<ObsoleteAttribute>() == nullptr) {
+        return false;
+    }
+    for (const TypeInfo* own : {ServiceType(), ServiceIdentifyingType()}) {
+        if (own != nullptr &&
+            (own->InheritsOrImplements(type) || type.InheritsOrImplements(*own))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CoreServiceInitializer::CreateServiceInstance() {

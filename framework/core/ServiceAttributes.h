@@ -23,6 +23,12 @@ struct ServiceInitializationConfigurationAttribute {
     bool FailCoreInitializationOnServiceInitializationFail = false;
 };
 
+// On a type kept only under its old name: a service that requires it is satisfied by any
+// service whose type derives from it or from which it derives, not only by the type itself.
+struct ObsoleteAttribute {
+    std::string Message;
+};
+
 namespace detail {
 template <class... Types>
 std::vector<std::string> FullNamesOf() {

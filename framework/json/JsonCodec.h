@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/json/ICustomJsonSerialization.h"
 #include "framework/json/InvalidJsonFormatException.h"
 #include "framework/json/JsonRecord.h"
 #include "framework/json/JsonWriter.h"
@@ -63,6 +64,12 @@ void Read(const JsonValue& in, T& value, JsonReadContext& context);
 // asks for it.
 template <class D>
 void WritePointee(std::string& out, const D& object) {
+    if constexpr (std::is_polymorphic_v<D>) {
+        if (const auto* custom = dynamic_cast<const ICustomJsonSerialization*>(&object)) {
+            custom->WriteJson(out);
+            return;
+        }
+    }
     const TypeInfo* declared = JsonRecordAccess::Registered(typeid(D));
     const TypeInfo* runtime = JsonRecordAccess::Registered(typeid(object));
     if (runtime == nullptr || JsonRecordAccess::FieldsOf(runtime) == nullptr) {
@@ -177,6 +184,8 @@ void Write(std::string& out, const T& value) {
             Write(out, element);
         }
         out.push_back('}');
+    } else if constexpr (std::is_base_of_v<ICustomJsonSerialization, T>) {
+        value.WriteJson(out);
     } else if constexpr (IsSharedPtr<T>::value || IsUniquePtr<T>::value) {
         if (!value) {
             out.append("null");

@@ -9,6 +9,7 @@
 #include "framework/json/InvalidJsonFormatException.h"
 #include "framework/json/JsonProperty.h"
 #include "framework/logging/Log.h"
+#include "framework/text/Printable.h"
 
 namespace framework {
 namespace {
@@ -124,9 +125,23 @@ private:
         }
     }
 
+    // The text around the position, cut at character boundaries and made printable: a remote
+    // patch must not write raw bytes into a log or a terminal.
     std::string Excerpt() const {
-        std::size_t start = pos_ > 10 ? pos_ - 10 : 0;
-        return std::string(text_.substr(std::min(start, text_.size()), 30));
+        const std::size_t start =
+            CharacterStart(text_, std::min(pos_ > 10 ? pos_ - 10 : 0, text_.size()));
+        const std::size_t end = CharacterStart(text_, std::min(start + 30, text_.size()));
+        return Printable(text_.substr(start, end - start));
+    }
+
+    // The whole character at `at`, printable.
+    std::string CharacterAt(std::size_t at) const {
+        std::size_t end = at + 1;
+        while (end < text_.size() && end - at < 4 &&
+               (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+        return Printable(text_.substr(at, end - at));
     }
 
     [[noreturn]] void Fail(const std::string& what) const {
@@ -153,7 +168,7 @@ private:
             Fail("The text ends before the document is closed.");
         }
         if (text_[pos_] != wanted) {
-            Fail(std::string("Expected ") + what + ", found '" + text_[pos_] + "'.");
+            Fail(std::string("Expected ") + what + ", found '" + CharacterAt(pos_) + "'.");
         }
         ++pos_;
     }
@@ -206,7 +221,7 @@ private:
             }
             if (c != ',') {
                 --pos_;
-                Fail(std::string("Expected ',' or '}', found '") + c + "'.");
+                Fail("Expected ',' or '}', found '" + CharacterAt(pos_) + "'.");
             }
         }
     }
@@ -236,7 +251,7 @@ private:
             }
             if (c != ',') {
                 --pos_;
-                Fail(std::string("Expected ',' or ']', found '") + c + "'.");
+                Fail("Expected ',' or ']', found '" + CharacterAt(pos_) + "'.");
             }
         }
     }
@@ -269,7 +284,7 @@ private:
         }
         {
             pos_ = keyPosition;
-            Fail("The key " + std::string(text_.substr(keyPosition, KeyLength(keyPosition))) +
+            Fail("The key " + Printable(text_.substr(keyPosition, KeyLength(keyPosition))) +
                  " appears more than once in one object.");
         }
     }
@@ -339,7 +354,7 @@ private:
             Log::ErrorFormat(
                 "The value {0} is not a proper unescaped value in JSON. This will throw "
                 "exceptions in future updates",
-                bare);
+                Printable(bare));
             type = JsonObjectType::String;
         }
         Add(tree, std::move(key), keyPosition,
@@ -407,7 +422,7 @@ private:
                 default:
                     --pos_;
                     throw InvalidJsonFormatException(
-                        std::string("The incoming character '") + escaped + "' (" +
+                        "The incoming character '" + CharacterAt(pos_) + "' (" +
                         std::to_string(static_cast<int>(static_cast<unsigned char>(escaped))) +
                         ") is not a valid escaped character!");
             }
@@ -444,7 +459,7 @@ private:
             std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
         if (digits.size() != 4 || error != std::errc() || end != digits.data() + 4) {
             throw InvalidJsonFormatException("The incoming unicode sequence '0x" +
-                                             std::string(digits) +
+                                             Printable(digits) +
                                              "' can not be parsed to an integer!");
         }
         pos_ += 4;

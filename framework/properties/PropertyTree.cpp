@@ -37,6 +37,14 @@ void AdoptKind(TextProperty& target, const TextProperty& source) {
     }
 }
 
+// A counter tree's mark for a key that did not exist: the JSON null literal.
+bool IsNullMark(const TextProperty& leaf) {
+    if (const auto* json = dynamic_cast<const JsonProperty*>(&leaf)) {
+        return json->ObjectType() == JsonObjectType::Null;
+    }
+    return leaf.Value() == "null";
+}
+
 }  // namespace
 
 std::size_t PropertyTree::FindIndex(std::string_view key) const {
@@ -305,6 +313,55 @@ void PropertyTree::Update(const PropertyTree& other) {
             if (mine->leaf->Update(theirs.leaf->Value())) {
                 changed.push_back(mine->leaf);
             }
+        }
+    }
+    disableEvents_ = false;
+    for (const Leaf& leaf : changed) {
+        leaf->SendUpdateEvent();
+    }
+    OnObjectChanged();
+}
+
+void PropertyTree::Revert(const PropertyTree& counter, const PropertyTree& next) {
+    if (&counter == this) {
+        return;
+    }
+    static const PropertyTree nothing;
+    disableEvents_ = true;
+    std::vector<Leaf> changed;
+    for (const Entry& before : counter.entries_) {
+        const Entry* coming = next.FindEntry(before.key);
+        const std::size_t at = FindIndex(before.key);
+        Entry* mine = at == NotFound ? nullptr : &entries_[at];
+        if (before.tree) {
+            if (mine != nullptr && mine->tree) {
+                mine->tree->Revert(*before.tree,
+                                   coming != nullptr && coming->tree ? *coming->tree : nothing);
+            } else if (mine != nullptr) {
+                mine->leaf = nullptr;
+                mine->tree = before.tree;
+            } else {
+                Append({before.key, nullptr, before.tree});
+            }
+            continue;
+        }
+        if (mine != nullptr && mine->leaf && coming != nullptr && coming->leaf) {
+            continue;
+        }
+        if (IsNullMark(*before.leaf)) {
+            if (mine != nullptr) {
+                Erase(at);
+            }
+        } else if (mine != nullptr && mine->leaf) {
+            AdoptKind(*mine->leaf, *before.leaf);
+            if (mine->leaf->Update(before.leaf->Value())) {
+                changed.push_back(mine->leaf);
+            }
+        } else if (mine != nullptr) {
+            mine->tree = nullptr;
+            mine->leaf = before.leaf;
+        } else {
+            Append({before.key, before.leaf, nullptr});
         }
     }
     disableEvents_ = false;

@@ -65,6 +65,11 @@ public:
     // way to a leaf only when that leaf is "null". Change events of updated leaves and the
     // ObjectChanged events are raised after the whole merge.
     virtual void Update(const PropertyTree& other);
+    // Takes back an earlier merge through its counter tree, which holds for every key that merge
+    // touched the entry from before it, or a null leaf where the key did not exist yet (such a
+    // key is removed). Leaves that `next` is about to set again are left for it, so their
+    // observers see one change. Events as in Update.
+    void Revert(const PropertyTree& counter, const PropertyTree& next);
 
     LocalEvent<>& ObjectChanged() { return objectChanged_; }
 

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/web/IWebRequestPayload.h"
 
 namespace framework {
 
-// Key-value pairs sent in the URL's query, keys and values percent-encoded.
+// Key-value pairs sent in the URL's query in the caller's order, keys and values
+// percent-encoded.
 class UrlEncodedPayload : public IWebRequestPayload {
 public:
-    explicit UrlEncodedPayload(std::map<std::string, std::string> values)
-        : values_(std::move(values)) {}
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+    explicit UrlEncodedPayload(Pairs values) : values_(std::move(values)) {}
 
     std::string ContentType() const override { return "application/x-www-form-urlencoded"; }
     std::string DefaultMethod() const override { return "GET"; }
@@ -22,7 +25,7 @@ public:
     static std::string Encode(std::string_view text);
 
 private:
-    std::map<std::string, std::string> values_;
+    Pairs values_;
 };
 
 }  // namespace framework

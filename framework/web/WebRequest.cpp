@@ -28,8 +28,8 @@ std::shared_ptr<WebRequest> WebRequest::Create(std::string url,
     return request;
 }
 
-std::shared_ptr<WebRequest> WebRequest::Create(std::string url,
-                                               std::map<std::string, std::string> values) {
+std::shared_ptr<WebRequest> WebRequest::Create(
+    std::string url, std::vector<std::pair<std::string, std::string>> values) {
     return Create(std::move(url), std::make_shared<UrlEncodedPayload>(std::move(values)));
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/utility/Event.h"
 #include "framework/web/IWebRequestPayload.h"
@@ -32,9 +34,9 @@ public:
                                               std::shared_ptr<IWebRequestPayload> payload = {},
                                               std::string method = {},
                                               std::string contentType = {});
-    // A GET with the values in the query.
-    static std::shared_ptr<WebRequest> Create(std::string url,
-                                              std::map<std::string, std::string> values);
+    // A GET with the values in the query, in the order given.
+    static std::shared_ptr<WebRequest> Create(
+        std::string url, std::vector<std::pair<std::string, std::string>> values);
 
     std::string Url;
     std::string ContentType;

@@ -1,5 +1,6 @@
 #include "gameplay/runflow/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -230,19 +231,22 @@ engine::Routine GameManager::TimescaleAfterJump() {
     }
 }
 
-int GameManager::GetNowSeconds() {
-    return static_cast<int>(std::nearbyint(engine::Time::UnixNow()));
+std::int64_t GameManager::GetNowSeconds() {
+    // A clock beyond what 64-bit seconds hold stays at the end of the range.
+    constexpr double kLimit = 9.0e18;
+    return static_cast<std::int64_t>(
+        std::clamp(std::nearbyint(engine::Time::UnixNow()), -kLimit, kLimit));
 }
 
-std::string GameManager::GetTimeString(int sec) {
-    const int h = std::max(sec / 3600, 0);
-    const int m = std::max(sec / 60 - 60 * h, 0);
-    const int s = std::max(sec - 60 * m - 3600 * h, 0);
-    char buffer[48];
+std::string GameManager::GetTimeString(std::int64_t sec) {
+    const long long h = std::max<long long>(sec / 3600, 0);
+    const long long m = std::max<long long>(sec / 60 - 60 * h, 0);
+    const long long s = std::max<long long>(sec - 60 * m - 3600 * h, 0);
+    char buffer[64];
     if (h <= 0) {
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d", m, s);
+        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", m, s);
     } else {
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", h, m, s);
+        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", h, m, s);
     }
     return buffer;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Event.h"
@@ -59,8 +60,8 @@ public:
 
     void SetTimescaleAfterjump();
 
-    static int GetNowSeconds();
-    static std::string GetTimeString(int sec);
+    static std::int64_t GetNowSeconds();
+    static std::string GetTimeString(std::int64_t sec);
     engine::Vector3 GetWorldToCanvasPosition(engine::Vector3 worldPos) const;
 
 private:

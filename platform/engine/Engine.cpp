@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -54,6 +55,34 @@ std::filesystem::path XdgFolder(const char* variable, const char* fallbackBelowH
     return base / "airtime";
 }
 
+// The cache holds nothing that cannot be fetched again, so a file or a dangling link where its
+// folder belongs is moved aside rather than stopping the game. The data folder is never touched
+// this way: it holds the player's progress.
+void ClearTheWayForCache(const std::filesystem::path& cache) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::file_status status = fs::symlink_status(cache, error);
+    if (error || !fs::exists(status) || fs::is_directory(cache, error)) {
+        return;
+    }
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const std::string base = cache.string() + ".moved-aside-" + std::to_string(now);
+    fs::path aside = base;
+    for (int copy = 2; fs::exists(fs::symlink_status(aside, error)); ++copy) {
+        aside = base + "-" + std::to_string(copy);
+    }
+    fs::rename(cache, aside, error);
+    if (error) {
+        Console::LogWarning("the cache folder " + cache.string() +
+                            " is not a folder and cannot be moved aside: " + error.message());
+        return;
+    }
+    Console::LogWarning("the cache folder " + cache.string() + " was not a folder; moved it to " +
+                        aside.string());
+}
+
 void ResolveFolders(EngineOptions& options) {
     if (options.assetsDir.empty()) {
         options.assetsDir = FromEnvironment("AIRTIME_ASSETS_DIR");
@@ -72,6 +101,7 @@ void ResolveFolders(EngineOptions& options) {
         options.cacheDir =
             dataGiven ? options.dataDir / "cache" : XdgFolder("XDG_CACHE_HOME", ".cache");
     }
+    ClearTheWayForCache(options.cacheDir);
     for (const auto& folder : {options.dataDir, options.cacheDir}) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);

@@ -1,13 +1,10 @@
 #include "platform/engine/SettingsStore.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <limits>
-#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/Console.h"
@@ -16,88 +13,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kIntKind = 0;
-constexpr int kFloatKind = 1;
-constexpr int kStringKind = 2;
-
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings("
-    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-    "int_value INTEGER, float_value REAL, text_value TEXT)";
-constexpr const char* kPutSql =
-    "INSERT OR REPLACE INTO settings(key, kind, int_value, float_value, text_value) "
-    "VALUES(?1, ?2, ?3, ?4, ?5)";
-constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1";
-constexpr const char* kDeleteAllSql = "DELETE FROM settings";
-constexpr const char* kSelectSql =
-    "SELECT key, kind, int_value, float_value, text_value FROM settings";
-
-bool IsDamage(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-// SQLite binds a null pointer as SQL NULL, and an empty view may hold one.
-const char* TextOf(std::string_view text) {
-    return text.data() != nullptr ? text.data() : "";
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (text == nullptr) {
-        return {};
-    }
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-}
-
-// Runs a statement with no parameters and returns the first column of its first row.
-int QueryFirst(sqlite3* db, const char* sql, std::optional<std::string>& first) {
-    auto keepFirst = [](void* out, int columns, char** values, char**) {
-        auto& result = *static_cast<std::optional<std::string>*>(out);
-        if (!result && columns > 0) {
-            result.emplace(values[0] != nullptr ? values[0] : "");
-        }
-        return 0;
-    };
-    return sqlite3_exec(db, sql, keepFirst, &first, nullptr);
-}
-
-// Empty on success, else what went wrong; the statement is ready to run again either way.
-std::string Step(sqlite3* db, sqlite3_stmt* statement) {
-    std::string problem;
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        problem = sqlite3_errmsg(db);
-    }
-    sqlite3_reset(statement);
-    return problem;
-}
-
-// Keeps every damaged copy so it can be examined: a second one in the same second gets a number.
-// A journal beside the damaged file goes with it, or SQLite would replay it into the new file.
-bool MoveAside(const fs::path& file, fs::path& aside, std::string& problem) {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::string base =
-        file.string() + ".corrupt-" +
-        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
-    std::error_code error;
-    aside = base;
-    for (int copy = 2; fs::exists(aside, error); ++copy) {
-        aside = base + "-" + std::to_string(copy);
-    }
-    fs::rename(file, aside, error);
-    for (const char* suffix : {"-wal", "-journal"}) {
-        fs::path journal = file.string() + suffix;
-        if (!error && fs::exists(journal, error)) {
-            fs::rename(journal, aside.string() + suffix, error);
-        }
-    }
-    if (error) {
-        problem = error.message();
-        return false;
-    }
-    return true;
-}
 
 // A new file's directory entry is not synced by SQLite itself.
 bool SyncFolder(const fs::path& folder) {
@@ -110,9 +25,14 @@ bool SyncFolder(const fs::path& folder) {
     return synced;
 }
 
+std::string CountOf(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " change" : " changes");
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+SettingsStore::SettingsStore(std::filesystem::path file, Options options)
+    : file_(std::move(file)), options_(options), database_(file_, options.busyTimeoutMilliseconds) {
     std::error_code error;
     if (file_.has_parent_path()) {
         fs::create_directories(file_.parent_path(), error);
@@ -125,135 +45,68 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
         KeepInMemory("not a regular file");
         return;
     }
-    std::string problem;
-    OpenResult result = Open(problem);
-    if (result == OpenResult::Damaged) {
-        Close();
-        values_.clear();
-        fs::path aside;
-        std::string moveProblem;
-        if (!MoveAside(file_, aside, moveProblem)) {
-            KeepInMemory("damaged (" + problem + ") and could not be moved aside: " + moveProblem);
-            return;
-        }
-        Console::LogError("settings: " + file_.string() + " is damaged (" + problem +
-                          "); moved it to " + aside.string() + " and started with empty settings");
-        result = Open(problem);
-    }
-    if (result != OpenResult::Opened) {
-        KeepInMemory(problem);
-    }
+    OpenWithRetries();
 }
 
 SettingsStore::~SettingsStore() {
-    Close();
+    if (!Flush()) {
+        std::size_t lost = pending_.size() + (deleteAllPending_ ? 1 : 0);
+        Console::LogError("settings: " + CountOf(lost) + " could not be stored in " +
+                          file_.string() + " and are lost");
+    }
 }
 
-SettingsStore::OpenResult SettingsStore::Open(std::string& problem) {
-    int code =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto failure = [&](int failedCode) {
-        problem = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(failedCode);
-        return IsDamage(failedCode) ? OpenResult::Damaged : OpenResult::Failed;
-    };
-    if (code != SQLITE_OK) {
-        return failure(code);
-    }
-
-    std::optional<std::string> integrity;
-    code = QueryFirst(db_, "PRAGMA integrity_check", integrity);
-    if (code != SQLITE_OK) {
-        return failure(code);
-    }
-    if (integrity != "ok") {
-        problem = "integrity check: " + integrity.value_or("no answer");
-        return OpenResult::Damaged;
-    }
-
-    std::optional<std::string> journalMode;
-    code = QueryFirst(db_, "PRAGMA journal_mode=WAL", journalMode);
-    if (code == SQLITE_OK) {
-        code = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    }
-    if (code == SQLITE_OK) {
-        code = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
-    }
-    if (code != SQLITE_OK) {
-        return failure(code);
-    }
-    if (journalMode != "wal") {
-        Console::LogWarning("settings: " + file_.string() +
-                            " cannot use write-ahead logging; each set is slower to write");
-    }
-
-    for (auto [sql, statement] : {std::pair{kPutSql, &put_}, std::pair{kDeleteSql, &delete_},
-                                  std::pair{kDeleteAllSql, &deleteAll_}}) {
-        code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
-        if (code != SQLITE_OK) {
-            // A settings table of another shape: the file is not one of ours.
-            problem = sqlite3_errmsg(db_);
-            return OpenResult::Damaged;
+// A file that fails to open may be held or unreadable for a moment (another program, a slow
+// disk); it is given a few chances before the game runs without stored progress.
+void SettingsStore::OpenWithRetries() {
+    std::string problem;
+    auto wait = options_.openRetryWait;
+    bool movedAside = false;
+    int attempt = 0;
+    while (true) {
+        ++attempt;
+        values_.clear();
+        SettingsDatabase::OpenResult result = database_.Open(values_, problem);
+        if (result == SettingsDatabase::OpenResult::Opened) {
+            return;
         }
-    }
-
-    code = LoadRows();
-    if (code != SQLITE_DONE) {
-        return failure(code);
-    }
-    return OpenResult::Opened;
-}
-
-int SettingsStore::LoadRows() {
-    sqlite3_stmt* select = nullptr;
-    int code = sqlite3_prepare_v2(db_, kSelectSql, -1, &select, nullptr);
-    if (code != SQLITE_OK) {
-        return code;
-    }
-    while ((code = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key = ColumnText(select, 0);
-        int kind = sqlite3_column_int(select, 1);
-        if (kind == kIntKind) {
-            values_.insert_or_assign(std::move(key), sqlite3_column_int(select, 2));
-        } else if (kind == kFloatKind) {
-            // SQLite stores a NaN as NULL.
-            float value = sqlite3_column_type(select, 3) == SQLITE_NULL
-                              ? std::numeric_limits<float>::quiet_NaN()
-                              : static_cast<float>(sqlite3_column_double(select, 3));
-            values_.insert_or_assign(std::move(key), value);
-        } else if (kind == kStringKind) {
-            values_.insert_or_assign(std::move(key), ColumnText(select, 4));
-        } else {
-            Console::LogWarning("settings: " + file_.string() + " ignores key '" + key +
-                                "' of unknown kind " + std::to_string(kind));
+        database_.Close();
+        values_.clear();
+        if (result == SettingsDatabase::OpenResult::Damaged && !movedAside) {
+            fs::path aside;
+            std::string moveProblem;
+            if (!SettingsDatabase::MoveAside(file_, aside, moveProblem)) {
+                KeepInMemory("damaged (" + problem +
+                             ") and could not be moved aside: " + moveProblem);
+                return;
+            }
+            Console::LogError("settings: " + file_.string() + " is damaged (" + problem +
+                              "); moved it to " + aside.string() +
+                              " and started with empty settings");
+            // The fresh file gets every attempt.
+            movedAside = true;
+            attempt = 0;
+            continue;
         }
+        if (attempt >= options_.openAttempts) {
+            KeepInMemory(problem + "; " + std::to_string(attempt) +
+                         (attempt == 1 ? " attempt" : " attempts"));
+            return;
+        }
+        std::this_thread::sleep_for(wait);
+        wait *= 2;
     }
-    sqlite3_finalize(select);
-    return code;
-}
-
-void SettingsStore::Close() {
-    for (sqlite3_stmt** statement : {&put_, &delete_, &deleteAll_}) {
-        sqlite3_finalize(*statement);
-        *statement = nullptr;
-    }
-    sqlite3_close(db_);
-    db_ = nullptr;
 }
 
 void SettingsStore::KeepInMemory(std::string_view reason) {
-    Close();
+    database_.Close();
     values_.clear();
     Console::LogError("settings: cannot use " + file_.string() + " (" + std::string(reason) +
-                      "); settings are kept in memory only");
-}
-
-void SettingsStore::ReportFailedChange(std::string_view change, std::string_view problem) const {
-    Console::LogError("settings: could not " + std::string(change) + " in " + file_.string() +
-                      " (" + std::string(problem) + "); the change is kept in memory only");
+                      "); settings are kept in memory only and are lost when the game ends");
 }
 
 void SettingsStore::Put(std::string_view key, Value value) {
-    Write(key, value);
+    Queue(key, value);
     auto found = values_.find(key);
     if (found != values_.end()) {
         found->second = std::move(value);
@@ -262,36 +115,61 @@ void SettingsStore::Put(std::string_view key, Value value) {
     }
 }
 
-void SettingsStore::Write(std::string_view key, const Value& value) {
-    if (put_ == nullptr) {
+void SettingsStore::Queue(std::string_view key, std::optional<Value> change) {
+    if (!database_.IsOpen()) {
         return;
     }
-    sqlite3_clear_bindings(put_);
-    sqlite3_bind_text(put_, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(put_, 2, static_cast<int>(value.index()));
-    if (const int* number = std::get_if<int>(&value)) {
-        sqlite3_bind_int(put_, 3, *number);
-    } else if (const float* real = std::get_if<float>(&value)) {
-        sqlite3_bind_double(put_, 4, *real);
+    auto found = pending_.find(key);
+    if (found != pending_.end()) {
+        found->second = std::move(change);
     } else {
-        const auto& text = std::get<std::string>(value);
-        sqlite3_bind_text(put_, 5, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        pending_.emplace(std::string(key), std::move(change));
     }
-    if (std::string problem = Step(db_, put_); !problem.empty()) {
-        ReportFailedChange("write key '" + std::string(key) + "'", problem);
+    if (transactionDepth_ == 0) {
+        Flush();
+    }
+}
+
+bool SettingsStore::Flush() {
+    if (!database_.IsOpen() || !hasPendingChanges()) {
+        return true;
+    }
+    std::string problem = database_.Commit(deleteAllPending_, pending_);
+    if (!problem.empty()) {
+        if (!failing_) {
+            failing_ = true;
+            Console::LogError("settings: could not store " +
+                              CountOf(pending_.size() + (deleteAllPending_ ? 1 : 0)) + " in " +
+                              file_.string() + " (" + problem +
+                              "); they are kept and tried again with the next change and at Save");
+        }
+        return false;
+    }
+    pending_.clear();
+    deleteAllPending_ = false;
+    if (failing_) {
+        failing_ = false;
+        Console::Log("settings: the changes kept back are stored in " + file_.string() + " now");
+    }
+    return true;
+}
+
+void SettingsStore::EndTransaction() {
+    if (--transactionDepth_ == 0) {
+        Flush();
     }
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
-    Put(key, Value(std::in_place_index<kIntKind>, value));
+    Put(key, Value(std::in_place_index<0>, value));
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
-    Put(key, Value(std::in_place_index<kFloatKind>, value));
+    Put(key, Value(std::in_place_index<1>, value));
 }
 
 void SettingsStore::SetString(std::string_view key, std::string value) {
-    Put(key, Value(std::in_place_index<kStringKind>, std::move(value)));
+    Put(key, Value(std::in_place_index<2>, std::move(value)));
 }
 
 template <typename T>
@@ -325,34 +203,28 @@ void SettingsStore::DeleteKey(std::string_view key) {
         return;
     }
     values_.erase(found);
-    if (delete_ == nullptr) {
-        return;
-    }
-    sqlite3_bind_text(delete_, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (std::string problem = Step(db_, delete_); !problem.empty()) {
-        ReportFailedChange("delete key '" + std::string(key) + "'", problem);
-    }
+    Queue(key, std::nullopt);
 }
 
 void SettingsStore::DeleteAll() {
     values_.clear();
-    if (deleteAll_ == nullptr) {
+    if (!database_.IsOpen()) {
         return;
     }
-    if (std::string problem = Step(db_, deleteAll_); !problem.empty()) {
-        ReportFailedChange("delete all keys", problem);
+    pending_.clear();
+    deleteAllPending_ = true;
+    if (transactionDepth_ == 0) {
+        Flush();
     }
 }
 
 void SettingsStore::Save() {
-    if (db_ == nullptr) {
+    if (!database_.IsOpen() || !Flush()) {
         return;
     }
-    int code =
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (code != SQLITE_OK) {
-        Console::LogError("settings: could not sync " + file_.string() + " to disk (" +
-                          sqlite3_errmsg(db_) + ")");
+    if (std::string problem = database_.Checkpoint(); !problem.empty()) {
+        Console::LogError("settings: could not sync " + file_.string() + " to disk (" + problem +
+                          ")");
     }
     fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
     if (!SyncFolder(folder)) {

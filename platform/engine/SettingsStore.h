@@ -1,26 +1,43 @@
 #pragma once
 
-#include <cstddef>
+#include <chrono>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <variant>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/engine/SettingsDatabase.h"
 
 namespace engine {
 
 // The device's key-value settings (progress, unlocks, switches). Reads come from memory, since
-// game code polls some keys every frame; each set is written through to an SQLite database at
-// once, so it survives the process being killed. Failures are reported on the engine console and
-// the store carries on in memory: no method throws.
+// game code polls some keys every frame; each change is written through to an SQLite database
+// at once, so it survives the process being killed.
+//
+// A change that cannot be written (a full disk, an I/O error, another program holding the file)
+// stays pending in memory and is tried again with the next change and at Save until it lands;
+// the first failure is reported on the engine console, and so is the moment it lands. A file
+// that cannot be opened at all is tried a few times; then the store says so once and keeps its
+// values in memory only. No method throws.
+//
+// Several keys that change as one act go in a SettingsTransaction: a killed process keeps all
+// of them or none.
+//
 // Not thread-safe: the store belongs to the main thread and nothing in it locks.
 class SettingsStore {
 public:
-    explicit SettingsStore(std::filesystem::path file);
+    struct Options {
+        // How long a write waits for another connection's lock before it counts as failed.
+        int busyTimeoutMilliseconds;
+        // Attempts at opening the file before the values are kept in memory only, and the wait
+        // before the second attempt (doubling for each further one).
+        int openAttempts;
+        std::chrono::milliseconds openRetryWait;
+    };
+    static constexpr Options DefaultOptions{500, 3, std::chrono::milliseconds(100)};
+
+    explicit SettingsStore(std::filesystem::path file, Options options = DefaultOptions);
+    // Tries once more to write what is pending; reports what is lost when that fails.
     ~SettingsStore();
 
     SettingsStore(const SettingsStore&) = delete;
@@ -39,42 +56,61 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Sets already survive a crashed process; after Save they also survive losing power.
+    // Writes what is pending; then every change also survives losing power.
     void Save();
 
     const std::filesystem::path& file() const { return file_; }
     // False when the database could not be opened and values live in memory only.
-    bool persistent() const { return db_ != nullptr; }
+    bool persistent() const { return database_.IsOpen(); }
+    // Changes held in memory that the file does not have yet: a write failed, or a transaction
+    // is open.
+    bool hasPendingChanges() const { return deleteAllPending_ || !pending_.empty(); }
 
 private:
-    // The alternatives' order is the kind number stored with each row.
-    using Value = std::variant<int, float, std::string>;
+    friend class SettingsTransaction;
+    using Value = SettingsDatabase::Value;
 
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept {
-            return std::hash<std::string_view>{}(key);
-        }
-    };
-
-    enum class OpenResult { Opened, Damaged, Failed };
-
-    OpenResult Open(std::string& problem);
-    int LoadRows();
-    void Close();
+    void OpenWithRetries();
     void KeepInMemory(std::string_view reason);
     void Put(std::string_view key, Value value);
-    void Write(std::string_view key, const Value& value);
-    void ReportFailedChange(std::string_view change, std::string_view problem) const;
+    void Queue(std::string_view key, std::optional<Value> change);
+    // Writes what is pending in one commit; false when it stays pending.
+    bool Flush();
+    void BeginTransaction() { ++transactionDepth_; }
+    void EndTransaction();
     template <typename T>
     const T* Find(std::string_view key) const;
 
     std::filesystem::path file_;
-    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* put_ = nullptr;
-    sqlite3_stmt* delete_ = nullptr;
-    sqlite3_stmt* deleteAll_ = nullptr;
+    Options options_;
+    SettingsDatabase database_;
+    SettingsDatabase::Values values_;
+    SettingsDatabase::Changes pending_;
+    bool deleteAllPending_ = false;
+    int transactionDepth_ = 0;
+    // A write failed and nothing has landed since; said once until it lands.
+    bool failing_ = false;
+};
+
+// Groups the changes made while it lives into one commit, so that a purchase (the coins spent and
+// the level bought), a grant with its markers or an unlock with its timer is stored whole or not
+// at all. Reads see each change at once. Transactions nest: the outermost one commits when it
+// ends, also when the scope ends by an exception, because the changes are already in memory.
+//
+//     engine::SettingsTransaction purchase(engine::Settings());
+//     coins->SpendCoins(price);
+//     StoreLevel(track, level + 1);
+class SettingsTransaction {
+public:
+    explicit SettingsTransaction(SettingsStore& store) : store_(store) {
+        store_.BeginTransaction();
+    }
+    ~SettingsTransaction() { store_.EndTransaction(); }
+    SettingsTransaction(const SettingsTransaction&) = delete;
+    SettingsTransaction& operator=(const SettingsTransaction&) = delete;
+
+private:
+    SettingsStore& store_;
 };
 
 }  // namespace engine

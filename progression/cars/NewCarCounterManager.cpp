@@ -7,6 +7,7 @@
 #include "gameplay/car/RearWheelDrive.h"
 #include "gameplay/levels/TemplateLoader.h"
 #include "gameplay/runflow/GameManager.h"
+#include "gameplay/runflow/StoredUnixTime.h"
 #include "monetization/binding/LVPluginsBinding.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Console.h"
@@ -66,11 +67,13 @@ void NewCarCounterManager::Awake() {
     }
     ChangeCar(toLoad);
 
-    const int now = GameManager::GetNowSeconds();
+    const std::int64_t now = GameManager::GetNowSeconds();
     if (NewCarTimeStart() == 0) {
-        engine::Settings().SetInt(kTimeStartKey, now);
+        StoredUnixTime::Write(kTimeStartKey, now);
     } else if (AnyCarIsWaitingForUnlock() && now - NewCarTimeStart() >= timeIntervalForNewCar()) {
-        engine::Settings().SetInt(kTimeStartKey, now);
+        // The unlock and the start of the next wait are stored together or not at all.
+        engine::SettingsTransaction unlock(engine::Settings());
+        StoredUnixTime::Write(kTimeStartKey, now);
         UnlockCarAfterWaiting();
     }
     if (AnyCarIsWaitingForUnlock()) {
@@ -157,8 +160,8 @@ int NewCarCounterManager::WaitingForUnlockCarID() {
     return value;
 }
 
-int NewCarCounterManager::NewCarTimeStart() const {
-    return engine::Settings().GetInt(kTimeStartKey, 0);
+std::int64_t NewCarCounterManager::NewCarTimeStart() const {
+    return StoredUnixTime::Read(kTimeStartKey, 0);
 }
 
 int NewCarCounterManager::timeIntervalForNewCar() const {
@@ -259,7 +262,7 @@ bool NewCarCounterManager::AnyCarIsWaitingForUnlock() {
     return WaitingForUnlockCarID() < static_cast<int>(NormalCarParameters().size());
 }
 
-int NewCarCounterManager::GetSecondsToNextCarUnlock() const {
+std::int64_t NewCarCounterManager::GetSecondsToNextCarUnlock() const {
     return timeIntervalForNewCar() + NewCarTimeStart() - GameManager::GetNowSeconds();
 }
 
@@ -290,6 +293,7 @@ void NewCarCounterManager::UnlockCarAfterWaiting() {
         return;
     }
     const int carID = CarParametersID(normal_[index]);
+    engine::SettingsTransaction unlock(engine::Settings());
     engine::Settings().SetInt(UnlockKey(carID), 1);
     waitingForUnlockCarID_ = index + 1;
     engine::Settings().SetInt(kWaitingCarKey, waitingForUnlockCarID_);
@@ -302,9 +306,9 @@ void NewCarCounterManager::UnlockCarAfterWaiting() {
 
 engine::Routine NewCarCounterManager::Countdown() {
     ShowWaitingCar();
-    int start = NewCarTimeStart();
+    std::int64_t start = NewCarTimeStart();
     while (true) {
-        int left = timeIntervalForNewCar() + start - GameManager::GetNowSeconds();
+        std::int64_t left = timeIntervalForNewCar() + start - GameManager::GetNowSeconds();
         if (!OnBoard(Board::gamePlay) && timerTxt) {
             timerTxt->SetText(GameManager::GetTimeString(left));
         }
@@ -316,15 +320,23 @@ engine::Routine NewCarCounterManager::Countdown() {
         if (!OnBoard(Board::playMenu)) {
             co_return;
         }
-        UnlockCarAfterWaiting();
-        if (!AnyCarIsWaitingForUnlock()) {
+        bool another = false;
+        {
+            // The unlock and the start of the next wait are stored together or not at all.
+            engine::SettingsTransaction unlock(engine::Settings());
+            UnlockCarAfterWaiting();
+            another = AnyCarIsWaitingForUnlock();
+            if (another) {
+                start = GameManager::GetNowSeconds();
+                StoredUnixTime::Write(kTimeStartKey, start);
+            }
+        }
+        if (!another) {
             if (timerObject) {
                 timerObject->SetActive(false);
             }
             co_return;
         }
-        start = GameManager::GetNowSeconds();
-        engine::Settings().SetInt(kTimeStartKey, start);
         ShowWaitingCar();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ public:
     int SelectedCarID();
     void SetSelectedCarID(int carID);
     int WaitingForUnlockCarID();
-    int NewCarTimeStart() const;
+    std::int64_t NewCarTimeStart() const;
     int timeIntervalForNewCar() const;
 
     bool IsCarUnlocked(int carID) const;
@@ -71,7 +72,7 @@ public:
     void ChangeCar(int carID);
     void GameStarted();
     bool AnyCarIsWaitingForUnlock();
-    int GetSecondsToNextCarUnlock() const;
+    std::int64_t GetSecondsToNextCarUnlock() const;
     bool CanAddMoreCoins();
     bool ItsWideVehicle();
     const CarSettings* SelectedCarSettings();

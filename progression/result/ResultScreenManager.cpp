@@ -222,6 +222,8 @@ void ResultScreenManager::ShowBestScore() {
     const int best = BestScore();
     std::string shown;
     if (best < totalDistance) {
+        // The best score and its marker are stored together or not at all.
+        engine::SettingsTransaction newBest(engine::Settings());
         engine::Settings().SetInt(kBestScoreKey, totalDistance);
         engine::Vector3 at;
         bool onRamp = false;
@@ -413,6 +415,8 @@ void ResultScreenManager::ButtonVideoAd() {
 
 void ResultScreenManager::ButtonVideoAdAction() {
     if (itsFreeRewardVideo) {
+        // The coins and the next level chosen with them are stored together or not at all.
+        engine::SettingsTransaction collect(engine::Settings());
         AddCoinsForVideo(EventType::RESULT_GET, false);
         if (GameManager* manager = GameManager::Instance()) {
             manager->PrepareRateMeOrInterstitial();
@@ -460,12 +464,16 @@ void ResultScreenManager::ButtonNextLevel() {
     if (LVPluginsBinding* binding = LVPluginsBinding::Instance()) {
         binding->ResetVideoCounter();
     }
-    if (itsFreeRewardVideo) {
-        AddCoinsForVideo(EventType::RESULT_GET, false);
-    } else {
-        AddResultCoins(EventType::RESULT_GET, false);
+    {
+        // The coins and the next level chosen with them are stored together or not at all.
+        engine::SettingsTransaction collect(engine::Settings());
+        if (itsFreeRewardVideo) {
+            AddCoinsForVideo(EventType::RESULT_GET, false);
+        } else {
+            AddResultCoins(EventType::RESULT_GET, false);
+        }
+        MakeNextLevelCurrent();
     }
-    MakeNextLevelCurrent();
     LVPluginsBinding::showInterstitialAd = false;
     RestartLevel();
 }

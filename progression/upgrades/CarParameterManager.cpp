@@ -295,8 +295,12 @@ void CarParameterManager::OnUpgradeButton(int track) {
     const int price = GetUpgradePrice(StoredLevel(track));
     if (coins && coins->HasCoins(price, true)) {
         PlaySound(ClipType::buttonDown);
-        coins->SpendCoins(price);
-        ChangeLevel(track, 1);
+        {
+            // The coins spent and the level bought are stored together or not at all.
+            engine::SettingsTransaction purchase(engine::Settings());
+            coins->SpendCoins(price);
+            ChangeLevel(track, 1);
+        }
         EventManager::LogEventUpgrade(kTracks[track].forCoinsEvent, StoredLevel(track) + 1);
     } else {
         PlaySound(ClipType::buttonInactive);

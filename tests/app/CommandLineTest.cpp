@@ -73,7 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"lang_missing", "--lang", 2, "--lang needs a language name"},
                       Case{"bad_number", "--frames many", 2, "--frames needs a whole number"},
                       Case{"missing_scene", "--headless --frames 5 --assets-dir /nonexistent", 2,
-                           "scene 'Main' not found"}),
+                           "scene 'Main' not found"},
+                      Case{"empty_data_dir", "--headless --frames 1 --data-dir ''", 2,
+                           "--data-dir needs a folder name"},
+                      // Past 2038 on the sanitizer build: nothing undefined may happen.
+                      Case{"last_31_bit_second", "--headless --frames 600 --start-time 2147483647",
+                           0, "airtime: framework started"},
+                      Case{"first_second_past_2038",
+                           "--headless --frames 600 --start-time 2147483648", 0,
+                           "airtime: framework started"},
+                      Case{"late_2105", "--headless --frames 600 --start-time 4294000000", 0,
+                           "airtime: framework started"},
+                      Case{"past_the_stored_range", "--headless --frames 1 --start-time 4294967296",
+                           2, "--start-time needs a Unix time in seconds from 0 to 4294967295"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrameworkStartTest, OneFrameStartsTheFrameworkAndSaysSoOnce) {

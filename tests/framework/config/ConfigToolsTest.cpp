@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,45 @@ TEST_F(ConfigToolsTest, AddedSubtreeIsRemovedByTheNextPatch) {
     EXPECT_EQ(config->GetProperty("x")->Value(), "0");
 }
 
+// Whatever the earlier patch created or replaced, the tree and its live nodes after a patch are
+// what a start with that patch stored would load.
+TEST_F(ConfigToolsTest, EachPatchLeavesWhatAStartWithItStoredWouldLoad) {
+    const struct {
+        const char* name;
+        std::vector<const char*> patches;
+    } cases[] = {
+        {"into a subtree the first created",
+         {R"({"added":{"a":1,"b":[1]}})", R"({"added":{"a":2}})"}},
+        {"a leaf over a subtree the first created", {R"({"added":{"a":1}})", R"({"added":5})"}},
+        {"a subtree over a leaf, then elsewhere", {R"({"x":{"deep":1}})", R"({"y":1})"}},
+        {"a field the first added to a node",
+         {R"({"PluginsRemoteHandlerConfig":{"useThisConfig":false,"coreDiffKey":"A"}})",
+          R"({"PluginsRemoteHandlerConfig":{"coreDiffKey":"B"}})"}},
+        {"a list the first lengthened", {R"({"list":{"2":3}})", R"({"list":{"0":9}})"}},
+        {"three in a row", {R"({"added":{"a":1},"x":2})", R"({"added":{"b":2}})", "{}"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dataDir() / "lastPatch.json");
+        fs::remove(dataDir() / "lastCounterPatch.json");
+        engine::Settings().DeleteAll();
+        auto live = ConfigTools::LoadConfig(true);
+        auto node = live->GetConfigNode<PluginsRemoteHandlerConfig>();
+        int updates = 0;
+        node->UpdatedExternally().Subscribe([&] { ++updates; });
+        for (const char* patch : c.patches) {
+            SCOPED_TRACE(patch);
+            ASSERT_TRUE(ConfigTools::ApplyPatch(*live, patch, true));
+            auto started = ConfigTools::LoadConfig(true);
+            EXPECT_EQ(Text(*live), Text(*started));
+            EXPECT_EQ(
+                Json::SerializeToString(*node),
+                Json::SerializeToString(*started->GetConfigNode<PluginsRemoteHandlerConfig>()));
+        }
+        EXPECT_LE(updates, static_cast<int>(c.patches.size())) << "at most once per patch";
+    }
+}
+
 TEST_F(ConfigToolsTest, StoredPatchIsReappliedAtStartOnlyForTheSameBuild) {
     ConfigTools::LoadConfig();
     EXPECT_TRUE(ConfigTools::ApplyPatch(R"({"x":1,"list":{"1":7}})", true));
@@ -218,6 +258,47 @@ TEST_F(ConfigToolsTest, StoredPatchIsReappliedAtStartOnlyForTheSameBuild) {
     EXPECT_EQ(engine::Settings().GetString("Core_PatchedConfigHash"), "");
     EXPECT_EQ(engine::Settings().GetString("Core_LastPatchId"), "");
     EXPECT_TRUE(console.texts().empty());
+}
+
+// The stored settings say which build a stored patch belongs to; when they cannot be opened,
+// the patch is neither applied nor deleted, and a new patch is not stored over it.
+TEST_F(ConfigToolsTest, StoredPatchIsKeptWhileTheStoredSettingsCannotBeOpened) {
+    ConfigTools::LoadConfig();
+    EXPECT_TRUE(ConfigTools::ApplyPatch(R"({"x":1})", true));
+    const fs::path settings = dataDir() / "settings.db";
+    const fs::path aside = dataDir() / "settings-aside";
+    Restart();
+    CacheRuntimeValues();
+    fs::create_directories(aside);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(settings.string() + suffix)) {
+            fs::rename(settings.string() + suffix, aside / (std::string("settings.db") + suffix));
+        }
+    }
+    fs::create_directories(settings);
+    {
+        support::ConsoleCapture console;
+        auto config = ConfigTools::LoadConfig(true);
+        ASSERT_FALSE(engine::Settings().persistent());
+        EXPECT_EQ(config->GetProperty("x")->Value(), "0");
+        EXPECT_EQ(Stored("lastPatch.json"), R"({"x":1})");
+        EXPECT_EQ(Stored("lastCounterPatch.json"), R"({"x":0})");
+        ASSERT_EQ(console.texts().size(), 2u);
+        EXPECT_NE(console.texts()[0].find("kept in memory only"), std::string::npos);
+        EXPECT_NE(console.texts()[1].find("patch is kept but not applied"), std::string::npos);
+
+        EXPECT_TRUE(ConfigTools::ApplyPatch(R"({"y":2})", true));
+        EXPECT_EQ(config->GetProperty("y")->Value(), "2") << "in force until the game ends";
+        EXPECT_EQ(Stored("lastPatch.json"), R"({"x":1})");
+    }
+    Restart();
+    fs::remove_all(settings);
+    for (const auto& entry : fs::directory_iterator(aside)) {
+        fs::rename(entry.path(), dataDir() / entry.path().filename());
+    }
+    auto config = Relaunch();
+    EXPECT_EQ(config->GetProperty("x")->Value(), "1");
+    EXPECT_EQ(config->GetProperty("y")->Value(), "5");
 }
 
 TEST_F(ConfigToolsTest, DamagedStoredPatchAtStartIsLoggedAndDropped) {

@@ -42,6 +42,7 @@ class IFamily : public virtual ICoreService {};
 class IFamilyMember : public virtual IFamily {};
 template <char Id>
 class Relative : public Sync<Id>, public IFamily {};
+class IFamilyHeir : public virtual IFamilyMember {};
 class Member : public CoreService, public IFamilyMember {
 protected:
     void InitializeService() override {}
@@ -344,6 +345,57 @@ TEST_F(CoreInitializerTest, GetServiceFindsTheFirstServiceByInterface) {
         << "a class with an identifying interface is found through it only";
     EXPECT_NE(host->GetService<Sync<'A'>>(), nullptr);
     EXPECT_EQ(host->GetService<IKeyed>(), nullptr);
+}
+
+// A requirement of a type kept only under its old name is met by a service related to it either
+// way; any other requirement only by the service's own types.
+TEST_F(CoreInitializerTest, AnObsoleteRequirementIsMetByARelatedService) {
+    const struct {
+        const char* required;
+        bool obsolete;
+        bool met;
+    } cases[] = {
+        {"Test.IFamily", false, false},
+        {"Test.IFamily", true, true},
+        {"Test.IFamilyHeir", false, false},
+        {"Test.IFamilyHeir", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.required << (c.obsolete ? " (obsolete)" : ""));
+        Fresh();
+        TypeBuilder family = registry->RegisterInterface<IFamily, ICoreService>("Test.IFamily");
+        registry->RegisterInterface<IFamilyMember, IFamily>("Test.IFamilyMember")
+            .With(ServiceIdentifyingTypeAttribute{});
+        TypeBuilder heir =
+            registry->RegisterInterface<IFamilyHeir, IFamilyMember>("Test.IFamilyHeir");
+        if (c.obsolete) {
+            (std::string_view(c.required) == "Test.IFamily" ? family : heir)
+                .With(ObsoleteAttribute{"Use Test.IFamilyMember instead."});
+        }
+        Add<Sync<'A'>, CoreService>("Test.A").With(RequiredServicesAttribute{{c.required}});
+        Add<Member, CoreService, IFamilyMember>("Test.Member");
+        MakeHost();
+        EXPECT_EQ(Start(), c.met);
+        EXPECT_EQ(Logged(std::string("Missing required services: ") + c.required), !c.met);
+        if (c.met) {
+            EXPECT_EQ(Journal(), (Lines{"+A"})) << "after the service it requires";
+        }
+    }
+}
+
+TEST_F(CoreInitializerTest, ARemoteConfigHandlerTypeThatDoesNotResolveIsAnError) {
+    Add<Sync<'A'>, CoreService>("Test.A");
+    MakeHost(R"({"remoteConfigHandlerTypeName":"Test.NoSuchHandler"})");
+    EXPECT_EQ(Start(), true) << "the services start without a handler";
+    EXPECT_EQ(facadeHandler, nullptr);
+    EXPECT_TRUE(Logged("The reflected type Test.NoSuchHandler was not found"));
+    EXPECT_TRUE(Logged("remoteConfigHandlerTypeName"));
+
+    Fresh();
+    Add<Sync<'A'>, CoreService>("Test.A");
+    MakeHost(R"({"remoteConfigHandlerTypeName":""})");
+    EXPECT_EQ(Start(), true);
+    EXPECT_FALSE(Logged("was not found")) << "an empty name asks for no handler";
 }
 
 TEST_F(CoreInitializerTest, KeyedInterfacesTakeTheirImplementationFromTheConfiguration) {

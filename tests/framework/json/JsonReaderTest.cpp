@@ -5,6 +5,7 @@
 #include "framework/json/InvalidJsonFormatException.h"
 #include "framework/json/Json.h"
 #include "framework/json/JsonProperty.h"
+#include "framework/text/Printable.h"
 #include "tests/support/ConsoleCapture.h"
 
 namespace framework {
@@ -148,6 +149,45 @@ TEST(JsonReaderTest, ErrorExcerptStartsTenCharactersBeforeThePosition) {
                       "': Read a ',' character, but because currently not parsing neither key, "
                       "nor value, this is not allowed.");
     }
+}
+
+// A remote patch is outside input: what its errors quote is escaped, never raw bytes.
+TEST(JsonReaderTest, ErrorsQuoteTheTextPrintably) {
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"{\"a\x1b[2J\":1,,}", "\\x1b[2J"},
+        {"[1,\xff\xfe,,]", "\\xff\\xfe"},
+        {"[\"\xc2\x9b"
+         "31m\",,]",
+         "\\u009b31m"},
+        {"[1,\n,]", "[1,\\n,]"},
+        {"[1 \x01]", "found '\\x01'"},
+        {"[\"\\\x1b\"]", "The incoming character '\\x1b' (27)"},
+        {"[\"\\u1\x1b\"]", "'0x1\\x1b\"]'"},
+        // An excerpt starting inside a character starts at the character instead.
+        {"{\"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\":12,,}",
+         "at '21' '\xc3\xa9\xc3\xa9\xc3\xa9\":12,,}'"},
+    };
+    support::ConsoleCapture quiet;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Printable(c.text));
+        try {
+            Json::GetPropertyTreeFromJson(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const InvalidJsonFormatException& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(Printable(message), message) << "raw bytes in the message";
+            EXPECT_NE(message.find(c.quoted), std::string::npos) << Printable(message);
+        }
+    }
+    support::ConsoleCapture console;
+    Json::GetPropertyTreeFromJson("[ab\x1b(0\x07]");
+    ASSERT_EQ(console.texts().size(), 1u);
+    EXPECT_EQ(console.texts()[0],
+              "The value ab\\x1b(0\\x07 is not a proper unescaped value in JSON. This will "
+              "throw exceptions in future updates");
 }
 
 TEST(JsonReaderTest, PrettyTextIndentsWithTabsAndKeepsStrings) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/json/ICustomJsonSerialization.h"
 #include "framework/json/InvalidJsonFormatException.h"
 #include "tests/framework/json/JsonTestTypes.h"
 #include "tests/support/ConsoleCapture.h"
@@ -137,6 +138,33 @@ TEST_F(JsonSerializerTest, InterfaceSlotHoldingARegisteredClassWithoutFieldsWrit
     EXPECT_NE(text.find(R"("shape":null)"), std::string::npos);
     ASSERT_EQ(console.texts().size(), 1u);
     EXPECT_NE(console.texts()[0].find("with key shape"), std::string::npos);
+}
+
+// Not registered: it writes itself as a two-element array.
+class Star : public IShape, public ICustomJsonSerialization {
+public:
+    explicit Star(int points) : points_(points) {}
+    int Sides() const override { return 2 * points_; }
+    void WriteJson(std::string& out) const override {
+        out += "[\"star\"," + std::to_string(points_) + "]";
+    }
+
+private:
+    int points_;
+};
+
+TEST_F(JsonSerializerTest, AnObjectThatWritesItselfIsWrittenByItselfWhereverItIs) {
+    EXPECT_EQ(Json::SerializeToString(Star(5)), R"(["star",5])");
+    EXPECT_EQ(Json::SerializeToString(std::vector<Star>{Star(3), Star(4)}),
+              R"([["star",3],["star",4]])");
+    Record record;
+    record.shape = std::make_shared<Star>(6);
+    record.shapes = {std::make_shared<Star>(7), std::make_shared<Square>()};
+    const std::string text = Json::SerializeToString(record);
+    EXPECT_NE(text.find(R"("shape":["star",6])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("shapes":[["star",7],{"core_InstanceType":"Test.Square","side":1}])"),
+              std::string::npos)
+        << text;
 }
 
 }  // namespace

@@ -187,5 +187,24 @@ TEST(PropertyTreeTest, LargeNodesFindEveryKeyAfterRemovals) {
     }
 }
 
+// A counter tree holds what an earlier merge changed: old values, and null where a key was new.
+TEST(PropertyTreeTest, RevertGivesBackTheCountersEntriesAndLeavesTheNextLeavesAlone) {
+    auto live = Parse(R"({"a":1,"n":4,"t":{"deep":1},"s":{"k":2,"added":3},"new":{"x":1}})");
+    auto counter = Parse(R"({"a":0,"n":9,"t":7,"s":{"added":null},"new":null,"gone":null})");
+    auto next = Parse(R"({"n":5})");
+    int aChanges = 0;
+    int nChanges = 0;
+    live->GetProperty("a")->ValueChanged().Subscribe([&](const std::string&) { ++aChanges; });
+    live->GetProperty("n")->ValueChanged().Subscribe([&](const std::string&) { ++nChanges; });
+
+    live->Revert(*counter, *next);
+
+    EXPECT_EQ(Write(*live), R"({"a":0,"n":4,"t":7,"s":{"k":2}})");
+    EXPECT_EQ(aChanges, 1);
+    EXPECT_EQ(nChanges, 0) << "the next merge sets it; its observers see that change only";
+    live->Update(*next);
+    EXPECT_EQ(nChanges, 1);
+}
+
 }  // namespace
 }  // namespace framework

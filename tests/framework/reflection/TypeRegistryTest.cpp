@@ -163,6 +163,27 @@ TEST(TypeRegistrySealTest, RefusesLateDuplicateAndOrphanRegistrations) {
     EXPECT_THROW(registry.Register<Unrelated>("Game.Unrelated"), InvalidOperationException);
 }
 
+TEST(FrameworkRegistrationTest, FormerServiceNamesFindTheCurrentServices) {
+    TypeRegistry registry;
+    RegisterFrameworkTypes(registry);
+    registry.Seal();
+    const struct {
+        const char* former;
+        const char* current;
+    } cases[] = {
+        {"FilteredLoggerConfigurator.LoggerConfigurator",
+         "Tessaron.FilteredLoggerConfigurator.LoggerConfiguratorService"},
+        {"FilteredLoggerConfigurator.LoggerConfiguratorService",
+         "Tessaron.FilteredLoggerConfigurator.LoggerConfiguratorService"},
+        {"Tessaron.EngineHost.EngineHost", "Tessaron.EngineHost.EngineHostService"},
+    };
+    for (const auto& c : cases) {
+        const TypeInfo* type = registry.GetTypeIncludingFormerNames(c.former);
+        ASSERT_NE(type, nullptr) << c.former;
+        EXPECT_EQ(type->FullName(), c.current);
+    }
+}
+
 TEST(FrameworkRegistrationTest, OutputsAreCreatedByTheirConfiguredNames) {
     TypeRegistry registry;
     RegisterFrameworkTypes(registry);

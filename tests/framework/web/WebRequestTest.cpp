@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/web/JsonHttpContent.h"
+#include "framework/web/JsonPayload.h"
 #include "framework/web/UrlEncodedPayload.h"
 #include "framework/web/WebRequest.h"
 #include "tests/framework/json/JsonTestTypes.h"
@@ -127,10 +128,26 @@ TEST_F(WebRequestTest, WithoutMainThreadDispatchEventsRunOnTheTransferThread) {
     EXPECT_FALSE(onMain);
 }
 
-TEST(UrlEncodedPayloadTest, EncodesEverythingButUnreservedCharacters) {
-    UrlEncodedPayload payload({{"b key", "x/y"}, {"a", "~-._é"}});
-    EXPECT_EQ(payload.Text(), "?a=~-._%C3%A9&b%20key=x%2Fy");
+TEST(UrlEncodedPayloadTest, EncodesEverythingButUnreservedCharactersInTheCallersOrder) {
+    UrlEncodedPayload payload({{"b key", "x/y"}, {"a", "~-._é"}, {"b key", "again"}});
+    EXPECT_EQ(payload.Text(), "?b%20key=x%2Fy&a=~-._%C3%A9&b%20key=again");
     EXPECT_EQ(UrlEncodedPayload({}).Text(), "");
+}
+
+TEST(JsonPayloadTest, CarriesTheObjectsCompactJsonAsThePostBody) {
+    testing_types::EnsureRegistered();
+    testing_types::Point point;
+    point.x = 3;
+    point.y = 0.5;
+    auto payload = JsonPayload::CreatePostFromObject(point);
+    EXPECT_EQ(payload->Payload(), R"({"x":3,"y":0.5})");
+    EXPECT_EQ(payload->BinaryData(),
+              std::vector<std::uint8_t>(payload->Payload().begin(), payload->Payload().end()));
+    auto request = WebRequest::Create("http://127.0.0.1/api", payload);
+    EXPECT_EQ(request->Method, "POST");
+    EXPECT_EQ(request->ContentType, "application/json");
+    EXPECT_EQ(request->FullUrl(), "http://127.0.0.1/api") << "the body is not in the address";
+    EXPECT_EQ(JsonPayload("{\"é\":1}").BinaryData().size(), 8u) << "UTF-8 bytes";
 }
 
 }  // namespace

@@ -40,4 +40,20 @@ TEST_F(GameManagerNowTest, RoundsToTheNearestSecondAndHalvesToEven) {
     }
 }
 
+class GameManagerPast2038Test : public testing_support::EngineFixture {
+protected:
+    void Configure(engine::EngineOptions& options) override {
+        options.startUnixTime = 4294967295.0;
+    }
+};
+
+TEST_F(GameManagerPast2038Test, NowKeepsCountingPastEvery32BitLimit) {
+    EXPECT_EQ(GameManager::GetNowSeconds(), 4294967295LL);
+    AdvanceClock(2);
+    EXPECT_EQ(GameManager::GetNowSeconds(), 4294967297LL);
+    EXPECT_EQ(GameManager::GetTimeString(43200 + 4294967297LL - GameManager::GetNowSeconds()),
+              "12:00:00");
+    EXPECT_EQ(GameManager::GetTimeString(3000000000LL), "833333:20:00");
+}
+
 }  // namespace
