@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConstantForce.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -127,6 +128,35 @@ TEST_F(RigidbodyTest, ExplosionPushesAwayWithLinearFallOff) {
     near->AddExplosionForce(30, Vector3::zero(), 0, 2, ForceMode::Impulse);
     EXPECT_GT(near->velocity().y, 10);
     EXPECT_GT(near->velocity().x, 10);
+}
+
+// A car's body panels turn into triggers on the ramp and solid again at the take-off; the car
+// must handle the same either way.
+TEST_F(RigidbodyTest, ACollidersShareOfTheMassStaysWhenItBecomesATrigger) {
+    physics::Physics::SetGravity({0, 0, 0});
+    GameObject* root = GameObject::Create("Root");
+    auto* body = root->AddComponent<Rigidbody>();
+    body->SetMass(1000);
+    GameObject* cabin = GameObject::Create("Cabin", &root->transform());
+    cabin->transform().SetLocalPosition({0, 0.5f, 0});
+    auto* cabinBox = cabin->AddComponent<physics::BoxCollider>();
+    cabinBox->SetSize({2, 1, 2});
+    GameObject* nose = GameObject::Create("Nose", &root->transform());
+    nose->transform().SetLocalPosition({0, 0.25f, 2});
+    auto* noseBox = nose->AddComponent<physics::BoxCollider>();
+    noseBox->SetSize({2, 0.5f, 2});
+    Steps(1);
+    const Vector3 center = body->centerOfMass();
+    const Vector3 inertia = body->inertiaTensor();
+    EXPECT_GT(center.z, 0.5f);
+
+    for (bool trigger : {true, false}) {
+        noseBox->SetTrigger(trigger);
+        cabinBox->SetTrigger(trigger);
+        Steps(1);
+        EXPECT_EQ(body->centerOfMass(), center) << trigger;
+        EXPECT_EQ(body->inertiaTensor(), inertia) << trigger;
+    }
 }
 
 TEST_F(RigidbodyTest, KinematicBodyFollowsItsMovingParent) {
