@@ -103,7 +103,7 @@ engine::Routine CarTakeOff::DamageEnableRoutine(float delay) {
     if (car_.carDamageController) {
         car_.carDamageController->EnableCollislions();
     }
-    RigidEventSender::AllowSendEvents = true;
+    RigidEventSender::SetAllowSendEvents(true);
 }
 
 }  // namespace game

@@ -65,7 +65,7 @@ void RearWheelDrive::Init(const CarSettings& settings) {
         rig.trans = &transform();
         rig.rigid = GetComponent<physics::Rigidbody>();
     }
-    RigidEventSender::AllowSendEvents = false;
+    RigidEventSender::SetAllowSendEvents(false);
     itsWideVehicle = settings.itsWideVehicle;
     if (carDamageController) {
         carDamageController->gameObject().SetActive(true);
