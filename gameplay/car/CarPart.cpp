@@ -34,6 +34,9 @@ void CarPart::Start() {
     meshCollider = GetComponent<physics::Collider>();
     if (rigid != nullptr) {
         rigid->SetKinematic(true);
+        // Switched off while it rides, its trigger moves as part of the car's own body: that
+        // costs the physics nothing beside the car's colliders, which it never reacts to.
+        rigid->SetEnabled(false);
     }
     if (meshCollider != nullptr) {
         meshCollider->SetTrigger(true);
@@ -101,6 +104,7 @@ void CarPart::EnableRigid() {
     } else {
         transform().SetParent(nullptr);
         if (rigid != nullptr) {
+            rigid->SetEnabled(true);
             rigid->SetKinematic(false);
             rigid->SetInterpolation(physics::RigidbodyInterpolation::Extrapolate);
             if (carRigid != nullptr) {

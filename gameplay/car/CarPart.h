@@ -24,9 +24,9 @@ namespace game {
 enum class CarPartEnum { CUSTOM = 0, MASK = 1, DOOR_FRONT = 2, DOOR_REAR = 3, TRUNK = 4 };
 
 // A body part that can fall off the car (a door, the trunk, a mask). It rides with the car as a
-// kinematic trigger and falls once the car's damage armed it: when the zone it depends on is
-// dented past `fallOffTrigger`, or after a few solid things (not the car's own) have touched it.
-// A falling part takes its dependent parts with it.
+// trigger, its own body kinematic and switched off, and falls once the car's damage armed it: when
+// the zone it depends on is dented past `fallOffTrigger`, or after a few solid things (not the
+// car's own) have touched it. A falling part takes its dependent parts with it.
 class CarPart final : public engine::Behaviour {
 public:
     static void Register(engine::ComponentRegistry& registry);

@@ -82,6 +82,8 @@ void WheelBreakAway::Release(int index) {
         mesh->SetEnabled(true);
     }
     if (auto* body = visible.GetComponent<physics::Rigidbody>()) {
+        // A body that rides along switched off costs nothing until it is needed.
+        body->SetEnabled(true);
         body->SetKinematic(false);
     }
     visible.transform().SetParent(nullptr);
