@@ -75,7 +75,7 @@ engine::Vector3 BlendShapes::Deform(const engine::Vector3& vertex,
         const float side = engine::Vector3::Dot(fromCenter, -push) / halfExtent;
         const float span = 2 * std::min(target.reach, 1.0f);
         const float share = std::clamp((side - (1 - span)) / span, 0.0f, 1.0f);
-        moved += push * (target.depth * share * weight * 0.01f);
+        moved += push * (2 * halfExtent * target.depth * share * weight * 0.01f);
     }
     return moved;
 }

@@ -22,10 +22,11 @@ struct BlendTarget {
     // Unit vector in the mesh's own axes: the way the struck vertices move. (0, 0, -1) dents the
     // front (+z) of the mesh toward its back.
     engine::Vector3 direction{0, 0, -1};
-    // Metres (mesh units) a vertex on the struck face moves at weight 100.
-    float depth = 0.3f;
+    // How far a vertex on the struck face moves at weight 100, as a share of the mesh's extent
+    // along `direction`, so a target suits the mesh at any size.
+    float depth = 0.1f;
     // How far into the mesh the dent goes, as a share (0..1] of its extent along `direction`.
-    float reach = 0.25f;
+    float reach = 0.33f;
 };
 
 // The blend targets of the mesh that the MeshRenderer on the same object draws, and this

@@ -27,7 +27,7 @@ protected:
         const auto data = nlohmann::json::parse(R"({"name": "Body", "components": [
             {"type": "MeshRenderer", "mesh": "Cube"},
             {"type": "BlendShapes", "targets": [
-                {"name": "Front", "direction": [0, 0, -1], "depth": 0.4, "reach": 0.25},
+                {"name": "Front", "direction": [0, 0, -1], "depth": 0.1, "reach": 0.25},
                 {"name": "Roof", "direction": [0, -1, 0], "depth": 0.2, "reach": 0.5}]}]})");
         engine::GameObject* body = engine::BuildTemplate(engine(), "Body", data, nullptr, nullptr);
         return body != nullptr ? body->GetComponent<BlendShapes>() : nullptr;
