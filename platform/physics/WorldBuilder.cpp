@@ -300,6 +300,7 @@ void BuildBody(WorldState& state, BodyRecord& body) {
         body.rigid->setCollisionShape(shape);
     }
     btRigidBody& rigid = *body.rigid;
+    const bool wasKinematic = body.kinematic;
     body.kinematic = component.isKinematic();
     body.detectCollisions = component.detectCollisions();
     // Bullet marks a body of mass 0 static; a body added while so marked is never integrated.
@@ -312,10 +313,13 @@ void BuildBody(WorldState& state, BodyRecord& body) {
     rigid.setWorldTransform(frame);
     rigid.setInterpolationWorldTransform(frame);
     if (body.kinematic) {
-        rigid.forceActivationState(DISABLE_DEACTIVATION);
+        // Awake now; one that is not moved falls asleep like any resting body, so a wall of
+        // kinematic bricks costs nothing while it stands. Moving it wakes it (SyncBody).
+        rigid.forceActivationState(ACTIVE_TAG);
+        rigid.setDeactivationTime(0);
         rigid.setLinearVelocity(btVector3(0, 0, 0));
         rigid.setAngularVelocity(btVector3(0, 0, 0));
-    } else if (rigid.getActivationState() == DISABLE_DEACTIVATION || created) {
+    } else if (rigid.getActivationState() == DISABLE_DEACTIVATION || created || wasKinematic) {
         rigid.forceActivationState(ACTIVE_TAG);
         rigid.setDeactivationTime(0);
     }
@@ -413,8 +417,8 @@ void SyncBody(WorldState& state, BodyRecord& body) {
         rigid.setWorldTransform(frame);
         if (!body.kinematic) {
             rigid.setInterpolationWorldTransform(frame);
-            rigid.activate(true);
         }
+        rigid.activate(true);
         state.world.updateSingleAabb(&rigid);
         body.syncedPosition = position;
         body.syncedRotation = rotation;

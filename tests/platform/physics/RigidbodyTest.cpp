@@ -159,6 +159,26 @@ TEST_F(RigidbodyTest, ACollidersShareOfTheMassStaysWhenItBecomesATrigger) {
     }
 }
 
+// A wall of kinematic bricks costs nothing while it stands, and still reacts at once.
+TEST_F(RigidbodyTest, AStillKinematicBodySleepsAndWakesWhenMovedOrFreed) {
+    GameObject* brick = Box("Brick", {0, 5, 0}, {1, 1, 1}, 10);
+    auto* body = brick->GetComponent<Rigidbody>();
+    body->SetKinematic(true);
+    Steps(150);
+    EXPECT_TRUE(body->IsSleeping());
+
+    brick->transform().SetPosition({2, 5, 0});
+    Steps(1);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_EQ(body->position(), Vector3(2, 5, 0));
+
+    Steps(150);
+    ASSERT_TRUE(body->IsSleeping());
+    body->SetKinematic(false);
+    Steps(25);
+    EXPECT_LT(brick->transform().position().y, 4);
+}
+
 TEST_F(RigidbodyTest, KinematicBodyFollowsItsMovingParent) {
     GameObject* carrier = GameObject::Create("Carrier");
     GameObject* rider = Box("Rider", {0, 0, 0}, {1, 1, 1}, 1);
