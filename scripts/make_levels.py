@@ -189,9 +189,9 @@ def level(name, top, bottom, lip, drop, water, finish_distance, traffic_at=None)
 # slide of both. Every piece stands on the car's line (x = 0), where it flies and slides.
 SHATTER_OBSTACLES = [
     # name, metres out, x, (width, height, depth), piece grid (across, up), related names
-    ("Crates", 165, 0, (3.0, 2.4, 2.0), (2, 3), ["CratesAside"]),
+    ("Crates", 165, 0, (3.0, 2.4, 2.0), (2, 2), ["CratesAside"]),
     ("CratesAside", 165, 6, (3.0, 2.4, 2.0), (2, 2), []),
-    ("Barrels", 215, 0, (2.4, 1.6, 1.6), (3, 2), []),
+    ("Barrels", 215, 0, (2.4, 1.6, 1.6), (2, 2), []),
     ("Boxes", 350, 0, (3.0, 2.0, 2.0), (2, 2), []),
     ("Drums", 430, 0, (2.4, 1.6, 1.6), (2, 2), []),
 ]
@@ -245,12 +245,12 @@ def shatter_obstacle(name, z, x, ground_y, size, grid, related):
 
 
 def brick_wall(z, ground_y):
-    """Twelve loose bricks that stand still until a marked car collider reaches the wall's
+    """Eight loose bricks that stand still until a marked car collider reaches the wall's
     trigger, which stands in the 3 m in front of them: a car covers at most a metre in a physics
     step. The trigger keeps clear of the bricks, so it has nothing to watch until a car comes."""
     bw, bh, bd = 1.2, 0.6, 0.6
     bricks = []
-    for row in range(3):
+    for row in range(2):
         for column in range(4):
             shift = bw / 2 if row % 2 else 0
             bricks.append({"name": "Brick%d%d" % (row, column),
@@ -285,7 +285,7 @@ def furniture(lip_z, ground_y):
 
 # A lane crosses the landing field toward +x; its cars set off with the run and cross the car's
 # line about when an unupgraded car slides through.
-TRAFFIC_STARTS = (-72, -56)
+TRAFFIC_STARTS = (-64,)
 TRAFFIC_END = 70
 TRAFFIC_MASS = 1200
 
