@@ -411,9 +411,9 @@ ICE = {"dynamicFriction": 0, "staticFriction": 0, "frictionCombine": "Minimum"}
 # object sits (its box grows from there, so it shrinks toward the neighbouring zone).
 DAMAGE_ZONES = [
     # name, blend direction, force multiplier, full-damage scale
-    ("Front", (0, 0, -1), 1.2, (1, 1, 0.55)),
+    ("Front", (0, 0, -1), 1.0, (1, 1, 0.55)),
     ("Roof", (0, -1, 0), 1.0, (1, 0.6, 1)),
-    ("Rear", (0, 0, 1), 1.2, (1, 1, 0.55)),
+    ("Rear", (0, 0, 1), 1.0, (1, 1, 0.55)),
 ]
 # Damage (0..2.5) past which an axle loses a wheel; one and a half times it loses both.
 WHEEL_DETACH = 1.2
