@@ -7,6 +7,7 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Mesh.h"
 
 namespace render {
 
@@ -78,6 +79,37 @@ engine::Vector3 BlendShapes::Deform(const engine::Vector3& vertex,
         moved += push * (2 * halfExtent * target.depth * share * weight * 0.01f);
     }
     return moved;
+}
+
+std::shared_ptr<const Mesh> BlendShapes::Blended(const std::shared_ptr<const Mesh>& base) const {
+    const bool bent = std::any_of(weights_.begin(), weights_.end(), [](float w) { return w != 0; });
+    if (base == nullptr || !bent) {
+        return base;
+    }
+    if (blended_ != nullptr && blendedFrom_ == base.get() &&
+        blendedFromRevision_ == base->revision() && blendedAt_ == revision_) {
+        return blended_;
+    }
+    if (blended_ == nullptr) {
+        blended_ = std::make_shared<Mesh>();
+    }
+    // The arrays only, so the copy's own revision keeps counting up.
+    Mesh& mesh = *blended_;
+    mesh.vertices = base->vertices;
+    mesh.uv = base->uv;
+    mesh.colors = base->colors;
+    mesh.triangles = base->triangles;
+    mesh.normals.clear();
+    const engine::Vector3 center = base->boundsCenter();
+    const engine::Vector3 size = base->boundsSize();
+    for (engine::Vector3& vertex : mesh.vertices) {
+        vertex = Deform(vertex, center, size);
+    }
+    mesh.Apply();
+    blendedFrom_ = base.get();
+    blendedFromRevision_ = base->revision();
+    blendedAt_ = revision_;
+    return blended_;
 }
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ class ComponentRegistry;
 }
 
 namespace render {
+
+class Mesh;
 
 // One named way to deform a mesh: a dent. The vertices on the side the dent comes from are
 // pushed in along `direction`, most on the struck face and less the deeper they lie, down to
@@ -31,8 +34,8 @@ struct BlendTarget {
 
 // The blend targets of the mesh that the MeshRenderer on the same object draws, and this
 // renderer's weight for each: 0 leaves the mesh as it is, 100 is the full target, and more
-// goes further. Weights of several targets add up. The renderer draws every vertex at
-// Deform(vertex) of the mesh's own (undeformed) bounds, again whenever `revision` changes.
+// goes further. Weights of several targets add up. A renderer draws Blended(its mesh) in place
+// of the mesh: every vertex at Deform(vertex) of the mesh's own (undeformed) bounds.
 class BlendShapes final : public engine::Component {
 public:
     static void Register(engine::ComponentRegistry& registry);
@@ -53,9 +56,18 @@ public:
     engine::Vector3 Deform(const engine::Vector3& vertex, const engine::Vector3& boundsCenter,
                            const engine::Vector3& boundsSize) const;
 
+    // The mesh to draw for `base`: `base` itself while every weight is 0, else one deformed
+    // copy of it (its normals found again) that this component keeps and updates in place when
+    // a weight or the base changes, so its revision tells a renderer when to upload it again.
+    std::shared_ptr<const Mesh> Blended(const std::shared_ptr<const Mesh>& base) const;
+
 private:
     std::vector<float> weights_;
     std::uint64_t revision_ = 0;
+    mutable std::shared_ptr<Mesh> blended_;
+    mutable const Mesh* blendedFrom_ = nullptr;
+    mutable std::uint64_t blendedFromRevision_ = 0;
+    mutable std::uint64_t blendedAt_ = 0;
 };
 
 }  // namespace render

@@ -13,6 +13,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/BlendShapes.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
 #include "tests/gameplay/car/CarDamageFixture.h"
 
 namespace damage_test {
@@ -100,6 +102,13 @@ TEST_P(AxleTest, AHardCrashDentsItsZoneShrinksItsColliderAndBreaksTheAxlesWheels
             EXPECT_EQ(Body()->GetBlendShapeWeight(other), 0) << other;
         }
     }
+    // The body is drawn a dent shorter: its struck face moved in by a tenth of the length at
+    // weight 100.
+    const std::shared_ptr<const render::Mesh> shape =
+        Under<render::MeshRenderer>("Body")->sharedMesh();
+    ASSERT_NE(shape, nullptr);
+    const std::shared_ptr<const render::Mesh> dented = Body()->Blended(shape);
+    EXPECT_NEAR(dented->boundsSize().z, shape->boundsSize().z * (1 - 0.1f * 0.75f), 1e-3f);
     // Three quarters of the way from its own scale (1) to its full-damage scale (0.55).
     EXPECT_NEAR(zoneCollider.localScale().z, 1 - 0.75f * 0.45f, 1e-4f);
     EXPECT_EQ(headlights->activeSelf(), axle.zone != 0);

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/render/BlendShapes.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderRegistration.h"
 #include "tests/support/ConsoleCapture.h"
 #include "tests/support/EngineFixture.h"
@@ -104,6 +105,35 @@ TEST_F(BlendShapesTest, ARendererRedrawsOnlyWhenAWeightChanges) {
     ASSERT_EQ(console.lines().size(), 2u);
     EXPECT_EQ(console.lines()[0].level, engine::ConsoleLevel::Error);
     EXPECT_NE(console.lines()[0].text.find("'Body'"), std::string::npos);
+}
+
+// What a renderer draws: the mesh itself until a weight is set, then one deformed copy that
+// changes (and says so) only when a weight does.
+TEST_F(BlendShapesTest, ARendererDrawsItsMeshDentedByTheWeights) {
+    BlendShapes* shapes = Body();
+    ASSERT_NE(shapes, nullptr);
+    auto base = std::make_shared<Mesh>();
+    base->vertices = {{-1, -0.5f, -2}, {1, -0.5f, -2}, {0, 0.5f, 2}};
+    base->triangles = {0, 1, 2};
+    base->Apply();
+    std::shared_ptr<const Mesh> mesh = base;
+    EXPECT_EQ(shapes->Blended(mesh), mesh);
+
+    shapes->SetBlendShapeWeight(0, 100);
+    std::shared_ptr<const Mesh> drawn = shapes->Blended(mesh);
+    ASSERT_NE(drawn, mesh);
+    EXPECT_NEAR(drawn->vertices[2].z, 2 - 0.4f, 1e-5f);
+    EXPECT_EQ(drawn->vertices[0], base->vertices[0]);
+    EXPECT_EQ(drawn->triangles, base->triangles);
+    EXPECT_EQ(drawn->normals.size(), 3u);
+    const auto revision = drawn->revision();
+    EXPECT_EQ(shapes->Blended(mesh)->revision(), revision);
+
+    shapes->SetBlendShapeWeight(0, 200);
+    std::shared_ptr<const Mesh> again = shapes->Blended(mesh);
+    EXPECT_EQ(again, drawn);
+    EXPECT_GT(again->revision(), revision);
+    EXPECT_NEAR(again->vertices[2].z, 2 - 0.8f, 1e-5f);
 }
 
 }  // namespace
