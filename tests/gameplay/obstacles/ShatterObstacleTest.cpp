@@ -89,6 +89,29 @@ TEST_F(ShatterObstacleTest, AHitBreaksItOncePaysItsPointsAndPushesTheBodiesAroun
     }
 }
 
+// A mark whose body came after it (so it found none) breaks nothing, and leaves the obstacle
+// whole for the next hitter.
+TEST_F(ShatterObstacleTest, AMarkWithoutABodyLeavesTheObstacleForTheNextHit) {
+    OpenLevel(11);
+    game::LevelShatterObstacle* barrels = Obstacle("Barrels");
+    ASSERT_NE(barrels, nullptr);
+    GameObject* debris = GameObject::Create("Debris");
+    debris->transform().SetPosition(barrels->transform().position() + Vector3{0, 0, -8});
+    debris->AddComponent<physics::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+    debris->AddComponent<game::AffectOnKinematicRigids>();
+    auto* body = debris->AddComponent<physics::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 20});
+    RunFor(1);
+    EXPECT_FALSE(barrels->isTriggered);
+    EXPECT_TRUE(barrels->wholeObject->activeSelf());
+
+    TakeOff();
+    AimCarAt(0, barrels->transform().position().z, 12, 25);
+    RunUntilBroken(*barrels);
+    EXPECT_FALSE(barrels->wholeObject->activeSelf());
+}
+
 TEST_F(ShatterObstacleTest, ARelatedObstacleBreaksOnceAlongWithoutPointsOrSound) {
     OpenLevel(11);
     game::LevelShatterObstacle* crates = Obstacle("Crates");
