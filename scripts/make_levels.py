@@ -304,8 +304,8 @@ def traffic_lane(z, ground_y):
             {"type": "Rigidbody", "mass": TRAFFIC_MASS, "drag": 0.3, "angularDrag": 2,
              "constraints": 120},
             # Newton-seconds pushed every frame, along the lane.
-            {"type": "TrafficCar", "worldAccelerationStartValue": [40, 0, 0],
-             "worldAccelerationEndValue": [60, 0, 0]}]})
+            {"type": "TrafficCar", "worldAccelerationStartValue": [30, 0, 0],
+             "worldAccelerationEndValue": [40, 0, 0]}]})
     end = box("TrafficLaneEnd", (TRAFFIC_END, ground_y + 1.5, z), (2, 3, 8),
               extra=[{"type": "TrafficCollisionTrigger"}])
     road = painted_visual("TrafficRoad", (0, ground_y + 0.01, z), (FIELD_WIDTH, 0.02, 8), "road")
