@@ -48,18 +48,26 @@ constexpr float kSlope = 0.25f;
 constexpr int kColumns = 10;  // 2 m cells across
 constexpr int kRows = 100;    // 2 m cells down: 10 × 100 × 2 = 2,000 triangles
 
+// The engine of the synthetic scenes, made on first use. One engine runs at a time, so the
+// furnished level's run lets it go first.
+std::unique_ptr<engine::Engine>& SharedEngineSlot() {
+    static std::unique_ptr<engine::Engine> instance;
+    return instance;
+}
+
 engine::Engine& SharedEngine() {
     static const std::filesystem::path folder = [] {
         auto path = std::filesystem::temp_directory_path() / "airtime-physics-bench";
         std::filesystem::create_directories(path);
         return path;
     }();
-    static engine::Engine instance([] {
+    std::unique_ptr<engine::Engine>& instance = SharedEngineSlot();
+    if (instance == nullptr) {
         engine::EngineOptions options;
         options.dataDir = folder;
-        return options;
-    }());
-    return instance;
+        instance = std::make_unique<engine::Engine>(options);
+    }
+    return *instance;
 }
 
 float RampHeight(float x, float z) {
@@ -217,6 +225,7 @@ void Tick(engine::Engine& engine, const std::function<bool()>& until, double lim
 }
 
 void BM_PhysicsFixedStepFurnishedLevel(benchmark::State& state) {
+    SharedEngineSlot().reset();
     engine::Console::SetEcho(false);
     const auto dataDir = std::filesystem::temp_directory_path() / "airtime-furnished-bench";
     std::vector<double> micros;
