@@ -40,10 +40,9 @@ constexpr float kVideoShare = 0.35f;
 constexpr const char* kResultVideo = "Canvas/resultPage/Videos/VideoMultiplier";
 
 // The result board's ways out, in the order a player prefers them.
-constexpr const char* kResultControls[] = {"Canvas/resultPage/Controls/NextLevel",
-                                           "Canvas/resultPage/Controls/NextLevel2",
-                                           "Canvas/resultPage/Controls/Get",
-                                           "Canvas/resultPage/Controls/Continue"};
+constexpr const char* kResultControls[] = {
+    "Canvas/resultPage/Controls/NextLevel", "Canvas/resultPage/Controls/NextLevel2",
+    "Canvas/resultPage/Controls/Get", "Canvas/resultPage/Controls/Continue"};
 
 engine::GameObject* Find(std::string_view path) {
     return engine::GameObject::FindAtPath(path);
@@ -108,9 +107,9 @@ std::string FormatRunReport(const RunReport& r) {
     char line[512];
     std::snprintf(line, sizeof line,
                   "run %d  level %d  car %s  time %.1f s  jump %.1f m/s  distance %d m  flips %d  "
-                  "rolls %d  coins %+lld (total %u)",
+                  "rolls %d  hits %d  coins %+lld (total %u)",
                   r.run, r.level, r.car.c_str(), r.seconds, static_cast<double>(r.jumpSpeed),
-                  r.distance, r.flips, r.rolls, r.coins, r.totalCoins);
+                  r.distance, r.flips, r.rolls, r.hits, r.coins, r.totalCoins);
     std::string text(line);
     if (r.video) {
         text += "  after a video";
@@ -256,6 +255,7 @@ void AutoPlayer::Menu() {
     }
     if (TapControl("Canvas/playMenu/Controls/Start") || TapControl("Canvas/playMenu/TapToStart")) {
         report_ = RunReport{};
+        lastHitPoints_ = 0;
         if (game::LevelSelectController* levels = game::LevelSelectController::Instance()) {
             report_.level = levels->CurrentSelectedLevelPrefsID();
         }
@@ -323,6 +323,12 @@ void AutoPlayer::WatchTricks() {
         if (shown == game::PointsType::barrelRolls || shown == game::PointsType::frontFlips ||
             shown == game::PointsType::backFlips) {
             report_.repeat = std::max(report_.repeat, points->currentPointsMultiplier);
+        }
+        const int hitPoints =
+            points->currentPoints[game::PointsManager::Index(game::PointsType::hit)];
+        if (hitPoints != lastHitPoints_) {
+            lastHitPoints_ = hitPoints;
+            ++report_.hits;
         }
     }
 }

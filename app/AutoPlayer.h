@@ -26,6 +26,8 @@ struct RunReport {
     int distance = 0;
     int flips = 0;
     int rolls = 0;
+    // Things hit for points (obstacles broken, bodies struck).
+    int hits = 0;
     // The largest repeat of one trick the notification showed ("BACK FLIP x2"); 1 when none.
     int repeat = 1;
     long long coins = 0;
@@ -103,6 +105,8 @@ private:
     // The balance as the last coins change announced it; every scene's counter announces the
     // stored balance when it starts.
     std::uint32_t lastCoins_ = 0;
+    // The run's hit points so far; every hit changes them.
+    int lastHitPoints_ = 0;
     engine::Event<std::uint32_t, std::uint32_t>::Connection coins_;
 };
 

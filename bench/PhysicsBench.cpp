@@ -1,22 +1,35 @@
 // The physics world under a game-like load: a four-wheel car driving down a 2,000-triangle mesh
 // ramp among 50 loose debris boxes. Reports the median and worst fixed step, and how much
-// faster than real time a 20-second run of the scene goes (engine frames included).
+// faster than real time a 20-second run of the scene goes (engine frames included). Then the
+// same on the first level with its furniture: every fixed step of a whole run of the default
+// car, the contact and trigger callbacks of the game included, as it flies and smashes through
+// the crates, the wall and the barrier.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "app/TypeRegistration.h"
+#include "gameplay/car/RearWheelDrive.h"
+#include "gameplay/runflow/GameManager.h"
+#include "platform/device/Screen.h"
+#include "platform/engine/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneSystem.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConstantForce.h"
 #include "platform/physics/MeshCollider.h"
@@ -24,6 +37,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelSuspension.h"
+#include "progression/cars/NewCarCounterManager.h"
 
 namespace {
 
@@ -34,18 +48,26 @@ constexpr float kSlope = 0.25f;
 constexpr int kColumns = 10;  // 2 m cells across
 constexpr int kRows = 100;    // 2 m cells down: 10 × 100 × 2 = 2,000 triangles
 
+// The engine of the synthetic scenes, made on first use. One engine runs at a time, so the
+// furnished level's run lets it go first.
+std::unique_ptr<engine::Engine>& SharedEngineSlot() {
+    static std::unique_ptr<engine::Engine> instance;
+    return instance;
+}
+
 engine::Engine& SharedEngine() {
     static const std::filesystem::path folder = [] {
         auto path = std::filesystem::temp_directory_path() / "airtime-physics-bench";
         std::filesystem::create_directories(path);
         return path;
     }();
-    static engine::Engine instance([] {
+    std::unique_ptr<engine::Engine>& instance = SharedEngineSlot();
+    if (instance == nullptr) {
         engine::EngineOptions options;
         options.dataDir = folder;
-        return options;
-    }());
-    return instance;
+        instance = std::make_unique<engine::Engine>(options);
+    }
+    return *instance;
 }
 
 float RampHeight(float x, float z) {
@@ -191,6 +213,82 @@ void BM_PhysicsTwentySecondRun(benchmark::State& state) {
     std::printf("20-second run: %.0f times faster than real time\n", fastest);
 }
 BENCHMARK(BM_PhysicsTwentySecondRun)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void Tick(engine::Engine& engine, const std::function<bool()>& until, double limitSeconds) {
+    const double end = engine.time().unscaledTime + limitSeconds;
+    while (!until()) {
+        if (engine.time().unscaledTime > end) {
+            throw std::runtime_error("the furnished run did not get there in time");
+        }
+        engine.Tick();
+    }
+}
+
+void BM_PhysicsFixedStepFurnishedLevel(benchmark::State& state) {
+    SharedEngineSlot().reset();
+    engine::Console::SetEcho(false);
+    const auto dataDir = std::filesystem::temp_directory_path() / "airtime-furnished-bench";
+    std::vector<double> micros;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        game::GameManager::appStart = true;
+        game::GameManager::inGameplay = false;
+        game::GameManager::liveOps = false;
+        game::NewCarCounterManager::videoTryAvailable.clear();
+        game::NewCarCounterManager::lastSelectedCar = -1;
+        game::NewCarCounterManager::lastSelectedUnlockedCar = -1;
+        engine::EngineOptions options;
+        options.dataDir = dataDir;
+        options.startUnixTime = 1'700'000'000.0;
+        engine::Engine engine(options);
+        app::RegisterAllTypes(engine.registry());
+        // Added before the physics world exists, so it runs just before each step; the one
+        // added once the level stands runs just after.
+        auto started = std::chrono::steady_clock::now();
+        bool measuring = false;
+        engine.AddFrameHook(engine::FramePhase::PhysicsStep,
+                            [&] { started = std::chrono::steady_clock::now(); });
+        engine::Settings().SetInt("attemptsCounter", 1);
+        engine.scenes().Load("Main", engine::LoadSceneMode::Single);
+        const double settle = engine.time().unscaledTime + 3;
+        Tick(
+            engine, [&] { return engine.time().unscaledTime >= settle; }, 4);
+        engine.AddFrameHook(engine::FramePhase::PhysicsStep, [&] {
+            if (measuring) {
+                micros.push_back(std::chrono::duration<double, std::micro>(
+                                     std::chrono::steady_clock::now() - started)
+                                     .count());
+            }
+        });
+        game::NewCarCounterManager* cars = game::NewCarCounterManager::Instance();
+        auto& input = input::InputSystem::Instance();
+        const engine::Vector2 centre{static_cast<float>(device::Screen::width()) * 0.5f,
+                                     static_cast<float>(device::Screen::height()) * 0.5f};
+        state.ResumeTiming();
+        measuring = true;
+        game::GameManager::Instance()->StartGameplay();
+        input.PointerDown(0, centre);
+        Tick(
+            engine, [&] { return cars->CarScript()->afterJump; }, 60);
+        input.PointerUp(0, centre);
+        Tick(
+            engine, [] { return !game::GameManager::inGameplay; }, 60);
+        measuring = false;
+    }
+    std::filesystem::remove_all(dataDir);
+    std::sort(micros.begin(), micros.end());
+    const double median = micros[micros.size() / 2];
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["max_us"] = micros.back();
+    std::printf(
+        "furnished level, fixed step: median %.1f us (goal < 40), 99th percentile %.1f us, "
+        "worst %.1f us, over %zu steps\n",
+        median, micros[micros.size() * 99 / 100], micros.back(), micros.size());
+}
+BENCHMARK(BM_PhysicsFixedStepFurnishedLevel)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 
 #include "gameplay/camera/CameraMove.h"
 #include "gameplay/car/CarDamageController.h"
+#include "gameplay/car/CarLights.h"
+#include "gameplay/car/CarPart.h"
+#include "gameplay/car/DisableOnWideVehicles.h"
 #include "gameplay/car/RearWheelDrive.h"
 #include "gameplay/display/FlagMarker.h"
 #include "gameplay/display/Speedometer.h"
@@ -16,6 +19,14 @@
 #include "gameplay/levels/SceneLoader.h"
 #include "gameplay/levels/TemplateLoader.h"
 #include "gameplay/liveops/LiveOpsManager.h"
+#include "gameplay/obstacles/AffectOnKinematicRigids.h"
+#include "gameplay/obstacles/KinematicRigid.h"
+#include "gameplay/obstacles/LevelShatterObstacle.h"
+#include "gameplay/obstacles/RigidEventSender.h"
+#include "gameplay/obstacles/SlowRigidbodyRotate.h"
+#include "gameplay/obstacles/TrafficCar.h"
+#include "gameplay/obstacles/TrafficCollisionTrigger.h"
+#include "gameplay/obstacles/WallController.h"
 #include "gameplay/runflow/GameManager.h"
 #include "gameplay/runflow/GameStateChanger.h"
 #include "gameplay/sound/SfxManager.h"
@@ -118,7 +129,21 @@ void RegisterCarTypes(engine::ComponentRegistry& registry) {
         .Method("DisableBoost", &RearWheelDrive::DisableBoost)
         .Method("TeleportAtTheEnd", &RearWheelDrive::TeleportAtTheEnd)
         .Method("TrySoftResetGameplay", &RearWheelDrive::TrySoftResetGameplay);
-    registry.Register<CarDamageController>("CarDamageController");
+    CarDamageController::Register(registry);
+    CarPart::Register(registry);
+    CarLights::Register(registry);
+    DisableOnWideVehicles::Register(registry);
+}
+
+void RegisterObstacleTypes(engine::ComponentRegistry& registry) {
+    AffectOnKinematicRigids::Register(registry);
+    LevelShatterObstacle::Register(registry);
+    KinematicRigid::Register(registry);
+    WallController::Register(registry);
+    RigidEventSender::Register(registry);
+    SlowRigidbodyRotate::Register(registry);
+    TrafficCar::Register(registry);
+    TrafficCollisionTrigger::Register(registry);
 }
 
 void RegisterRunSeamTypes(engine::ComponentRegistry& registry) {
@@ -162,6 +187,7 @@ void RegisterRoadTypes(engine::ComponentRegistry& registry) {
     RegisterLevelTypes(registry);
     RegisterTriggerTypes(registry);
     RegisterCarTypes(registry);
+    RegisterObstacleTypes(registry);
     RegisterRunSeamTypes(registry);
 }
 

@@ -121,9 +121,10 @@ def visual(name, position, size, rotation=(0, 0, 0), surface="platform"):
     return o
 
 
-def level(name, top, bottom, lip, drop, water, finish_distance):
+def level(name, top, bottom, lip, drop, water, finish_distance, traffic_at=None):
     """`finish_distance`: metres of z from the take-off to the start of the finish zone, the
-    level's result bar scale times 500."""
+    level's result bar scale times 500; `traffic_at`: metres from the take-off of a traffic
+    lane across the landing field, or None."""
     objects = [visual("StartPlatform", (0, -0.5, -4), (RAMP_WIDTH, 1, 20)),
                visual("RampStart", (0, -0.5, 3), (RAMP_WIDTH, 1, 6))]
     line = [(-14.0, 0.0), (6.0, 0.0)]
@@ -160,6 +161,9 @@ def level(name, top, bottom, lip, drop, water, finish_distance):
                        (FIELD_WIDTH, 8, FINISH_LENGTH), trigger=True,
                        extra=[{"type": "FinishTrigger", "endPosTrans": "Finish/EndPos"}],
                        children=[{"name": "EndPos", "position": [0, 2, 0]}]))
+    objects += furniture(lip_z, ground_y)
+    if traffic_at is not None:
+        objects += traffic_lane(lip_z + traffic_at, ground_y)
     if water:
         wz = field_end + WATER_LENGTH / 2
         objects.append(box("Water", (0, ground_y - 4, wz), (FIELD_WIDTH, 1, WATER_LENGTH),
@@ -178,6 +182,134 @@ def level(name, top, bottom, lip, drop, water, finish_distance):
                        40), trigger=True, extra=[{"type": "TriggerReset", "hardReset": True}]))
     write("scenes/%s.json" % name, {"objects": objects})
     return lip_z
+
+
+# Things to hit, by metres of z beyond the take-off. Unupgraded cars land 150 to 240 m out and
+# slide 40 to 100 m; upgraded ones land up to 600 m out, so the furniture spreads over the
+# slide of both. Every piece stands on the car's line (x = 0), where it flies and slides.
+SHATTER_OBSTACLES = [
+    # name, metres out, x, (width, height, depth), piece grid (across, up), related names
+    ("Crates", 165, 0, (3.0, 2.4, 2.0), (2, 2), ["CratesAside"]),
+    ("CratesAside", 165, 6, (3.0, 2.4, 2.0), (2, 2), []),
+    ("Barrels", 215, 0, (2.4, 1.6, 1.6), (2, 2), []),
+    ("Boxes", 350, 0, (3.0, 2.0, 2.0), (2, 2), []),
+    ("Drums", 430, 0, (2.4, 1.6, 1.6), (2, 2), []),
+]
+WALL_AT = 250
+BARRIER_AT = 285
+# Colours of the furniture and the car's lights.
+PAINT = {"Crates": [0.6, 0.42, 0.22, 1], "CratesAside": [0.6, 0.42, 0.22, 1],
+         "Barrels": [0.75, 0.2, 0.15, 1], "Boxes": [0.78, 0.62, 0.4, 1],
+         "Drums": [0.2, 0.35, 0.7, 1], "brick": [0.62, 0.25, 0.18, 1],
+         "barrier": [0.9, 0.15, 0.1, 1], "traffic": [0.95, 0.8, 0.1, 1],
+         "road": [0.2, 0.2, 0.22, 1], "trim": [0.25, 0.25, 0.28, 1], "headlight": [1, 1, 0.85, 1], "beam": [1, 1, 0.7, 0.35]}
+# kg: light enough that a car slides on through them.
+PIECE_MASS = 8
+BRICK_MASS = 10
+BARRIER_MASS = 40
+
+
+def painted(paint):
+    """A plain coloured cube; on an object with a box collider it is drawn at the box."""
+    return {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": PAINT[paint]}}
+
+
+def painted_visual(name, position, size, paint):
+    return {"name": name, "position": [r(p) for p in position], "scale": [r(v) for v in size],
+            "components": [painted(paint)]}
+
+
+def shatter_obstacle(name, z, x, ground_y, size, grid, related):
+    """A trigger box whose intact look gives way to a grid of pieces, kinematic triggers until
+    a car breaks it."""
+    w, h, d = size
+    across, up = grid
+    pw, ph = w / across, h / up
+    pieces = []
+    for i in range(across):
+        for j in range(up):
+            pieces.append({"name": "Piece%d%d" % (i, j),
+                           "position": [r(-w / 2 + pw * (i + 0.5)), r(-h / 2 + ph * (j + 0.5)), 0],
+                           "components": [
+                               painted(name),
+                               {"type": "BoxCollider", "size": [r(pw * 0.95), r(ph * 0.95),
+                                                                r(d * 0.95)], "isTrigger": True},
+                               {"type": "Rigidbody", "mass": PIECE_MASS, "isKinematic": True}]})
+    return {"name": name, "position": [r(x), r(ground_y + h / 2), r(z)], "components": [
+        {"type": "BoxCollider", "size": [r(w + 1), r(h + 1), r(d + 1)], "isTrigger": True},
+        {"type": "LevelShatterObstacle", "wholeObject": "%s/Whole" % name,
+         "shatterParent": "%s/Pieces" % name, "clipsOnTrigger": ["hit2", "hit3"],
+         "relatedShatterObjects": related}],
+        "children": [painted_visual("Whole", (0, 0, 0), size, name),
+                     {"name": "Pieces", "children": pieces}]}
+
+
+def brick_wall(z, ground_y):
+    """Eight loose bricks that stand still until a marked car collider reaches the wall's
+    trigger, which stands in the 3 m in front of them: a car covers at most a metre in a physics
+    step. The trigger keeps clear of the bricks, so it has nothing to watch until a car comes."""
+    bw, bh, bd = 1.2, 0.6, 0.6
+    bricks = []
+    for row in range(2):
+        for column in range(4):
+            shift = bw / 2 if row % 2 else 0
+            bricks.append({"name": "Brick%d%d" % (row, column),
+                           "position": [r(-1.5 * bw + column * bw + shift - bw / 4),
+                                        r(bh * (row + 0.5)), 0],
+                           "components": [
+                               painted("brick"),
+                               {"type": "BoxCollider", "size": [bw, bh, bd]},
+                               {"type": "Rigidbody", "mass": BRICK_MASS, "isKinematic": True}]})
+    return {"name": "Wall", "position": [0, r(ground_y), r(z)], "components": [
+        {"type": "BoxCollider", "center": [0, 1.2, r(-bd / 2 - 1.6)], "size": [6, 3, 3],
+         "isTrigger": True},
+        {"type": "WallController"}], "children": bricks}
+
+
+def barrier(z, ground_y):
+    """A boom across the track that falls when a marked car collider touches it."""
+    return {"name": "Barrier", "position": [0, r(ground_y + 1.1), r(z)], "components": [
+        painted("barrier"),
+        {"type": "BoxCollider", "size": [8, 0.3, 0.3], "isTrigger": True},
+        {"type": "Rigidbody", "mass": BARRIER_MASS, "isKinematic": True},
+        {"type": "KinematicRigid", "playSound": True}]}
+
+
+def furniture(lip_z, ground_y):
+    objects = [shatter_obstacle(name, lip_z + out, x, ground_y, size, grid, related)
+               for name, out, x, size, grid, related in SHATTER_OBSTACLES]
+    objects.append(brick_wall(lip_z + WALL_AT, ground_y))
+    objects.append(barrier(lip_z + BARRIER_AT, ground_y))
+    return objects
+
+
+# A lane crosses the landing field toward +x; its cars set off with the run and cross the car's
+# line about when an unupgraded car slides through.
+TRAFFIC_STARTS = (-64,)
+TRAFFIC_END = 70
+TRAFFIC_MASS = 1200
+
+
+def traffic_lane(z, ground_y):
+    cars = []
+    for i, x in enumerate(TRAFFIC_STARTS):
+        name = "Traffic%d" % i
+        cars.append({"name": name, "position": [x, r(ground_y + 0.75), r(z)],
+                     "rotation": [0, 90, 0], "components": [
+            painted("traffic"),
+            {"type": "BoxCollider", "size": [2, 1.4, 4.4],
+             "material": {"dynamicFriction": 0.05, "staticFriction": 0.05,
+                          "frictionCombine": "Minimum"}},
+            # Held upright and in its lane until something hits it.
+            {"type": "Rigidbody", "mass": TRAFFIC_MASS, "drag": 0.3, "angularDrag": 2,
+             "constraints": 120},
+            # Newton-seconds pushed every frame, along the lane.
+            {"type": "TrafficCar", "worldAccelerationStartValue": [30, 0, 0],
+             "worldAccelerationEndValue": [40, 0, 0]}]})
+    end = box("TrafficLaneEnd", (TRAFFIC_END, ground_y + 1.5, z), (2, 3, 8),
+              extra=[{"type": "TrafficCollisionTrigger"}])
+    road = painted_visual("TrafficRoad", (0, ground_y + 0.01, z), (FIELD_WIDTH, 0.02, 8), "road")
+    return [road] + cars + [end]
 
 
 DRAW_PART_LENGTH = 6.0
@@ -220,7 +352,22 @@ def draw_mode_level():
     write("scenes/LiveOps.json", {"objects": objects})
 
 
+def wheel_hull(radius=0.5, half_width=0.25, segments=12):
+    """A wheel's outline as a convex mesh about the x axis, in the visible wheel's own axes."""
+    vertices = []
+    for side in (-half_width, half_width):
+        for k in range(segments):
+            a = 2 * math.pi * k / segments
+            vertices.append([side, r(radius * math.cos(a)), r(radius * math.sin(a))])
+    triangles = []
+    for k in range(segments):
+        n = (k + 1) % segments
+        triangles += [k, n, segments + k, n, segments + n, segments + k]
+    return vertices, triangles
+
+
 def wheel_template():
+    hull, triangles = wheel_hull()
     write("Cars/Parts/Wheel.json", {"object": {
         "name": "Wheel", "layer": "Car", "components": [
             {"type": "WheelCollider", "radius": 0.36, "suspensionDistance": 0.3, "mass": 20,
@@ -233,8 +380,14 @@ def wheel_template():
             {"name": "Dust", "layer": "Car", "components": [
                 {"type": "ParticleSystem", "emissionEnabled": False, "rateOverTime": 20,
                  "startLifetime": 0.6}]},
+            # Rides with the car until a crash breaks it away; then its body and collider come
+            # on and it rolls off on its own. Off until then, they cost the physics nothing.
             {"name": "Visual", "layer": "Car", "scale": [0.72, 0.72, 0.72],
-             "components": [{"type": "MeshRenderer", "mesh": "Meshes/Wheel"}]}]}})
+             "components": [{"type": "MeshRenderer", "mesh": "Meshes/Wheel"},
+                            {"type": "Rigidbody", "enabled": False, "mass": 20,
+                             "isKinematic": True},
+                            {"type": "MeshCollider", "enabled": False, "vertices": hull,
+                             "triangles": triangles}]}]}})
 
 
 # name, body size (x, y, z), wheel track (x), wheelbase half (z), flags
@@ -250,19 +403,116 @@ CARS = [
 ]
 
 
+BODY_MATERIAL = {"dynamicFriction": 0.5, "staticFriction": 0.5, "frictionCombine": "Minimum"}
+# The body slides on this until a second after the take-off.
+ICE = {"dynamicFriction": 0, "staticFriction": 0, "frictionCombine": "Minimum"}
+# Damage zones, each a third of the body: the contact direction (in the car's axes) that dents
+# it, how hard, the scale its collider shrinks to at full damage, and where that collider's
+# object sits (its box grows from there, so it shrinks toward the neighbouring zone).
+DAMAGE_ZONES = [
+    # name, blend direction, force multiplier, full-damage scale
+    ("Front", (0, 0, -1), 1.0, (1, 1, 0.55)),
+    ("Roof", (0, -1, 0), 1.0, (1, 0.6, 1)),
+    ("Rear", (0, 0, 1), 1.0, (1, 1, 0.55)),
+]
+# Damage (0..2.5) past which an axle loses a wheel; one and a half times it loses both.
+WHEEL_DETACH = 1.2
+# The levels (by index in Main.json's list) where the car's lights come on in high quality.
+LIT_LEVELS = [False, False, True]
+
+
+def damage_zones(sx, sy, sz, body_y):
+    """The body's colliders, one per zone, with the marker that breaks obstacles, and the dents
+    of the body mesh along the same directions."""
+    third = sz / 3
+    zones = [
+        {"name": "Front", "position": [0, r(body_y), r(third / 2)],
+         "center": [0, 0, r(third / 2)], "size": [sx, sy, r(third)]},
+        {"name": "Roof", "position": [0, r(body_y - sy / 2), 0],
+         "center": [0, r(sy / 2), 0], "size": [sx, sy, r(third)]},
+        {"name": "Rear", "position": [0, r(body_y), r(-third / 2)],
+         "center": [0, 0, r(-third / 2)], "size": [sx, sy, r(third)]},
+    ]
+    colliders = []
+    for zone in zones:
+        components = [{"type": "BoxCollider", "center": zone["center"], "size": zone["size"],
+                       "material": BODY_MATERIAL},
+                      {"type": "AffectOnKinematicRigids"}]
+        if zone["name"] == "Front":
+            components.append({"type": "SlowRigidbodyRotate"})
+        colliders.append({"name": zone["name"], "layer": "Car", "position": zone["position"],
+                          "components": components})
+    # At full damage (weight 250) a struck face has moved a quarter of the body in.
+    targets = [{"name": zone, "direction": list(direction), "depth": 0.1,
+                "reach": 0.4 if zone == "Roof" else 0.33}
+               for zone, direction, _, _ in DAMAGE_ZONES]
+    return colliders, targets
+
+
+def car_parts(name, sx, sy, sz, body_y):
+    """Parts that fall off: the hood and trunk when their zone is dented, the front bumper with
+    the hood or after a few knocks."""
+    top = body_y + sy / 2 + 0.03
+
+    def part(part_name, part_type, position, size, extra):
+        fields = {"type": "CarPart", "partType": part_type}
+        fields.update(extra)
+        return {"name": part_name, "layer": "Car", "position": [r(v) for v in position],
+                "components": [painted("trim"),
+                               {"type": "BoxCollider", "size": [r(v) for v in size],
+                                "isTrigger": True},
+                               {"type": "Rigidbody", "enabled": False, "mass": 15,
+                                "isKinematic": True},
+                               fields]}
+
+    body = "%s/Body" % name
+    return [
+        part("Hood", "MASK", (0, top, sz * 0.32), (sx * 0.9, 0.06, sz * 0.3),
+             {"dependentBlendMesh": body, "dependentBlendMeshID": 0, "fallOffTrigger": 0.8,
+              "dependentCarParts": ["%s/Damage/FrontBumper" % name]}),
+        part("Trunk", "TRUNK", (0, top, -sz * 0.36), (sx * 0.9, 0.06, sz * 0.22),
+             {"dependentBlendMesh": body, "dependentBlendMeshID": 2, "fallOffTrigger": 0.8}),
+        part("FrontBumper", "CUSTOM", (0, body_y - sy * 0.3, sz / 2 + 0.06),
+             (sx * 0.95, 0.2, 0.12), {"minCollisionCounter": 3}),
+    ]
+
+
 def car(name, size, track, base, flags):
     sx, sy, sz = size
     body_y = -0.25 + sy / 2
+    zones, dents = damage_zones(sx, sy, sz, body_y)
+    wheels = (("WheelFL", -track, base), ("WheelFR", track, base),
+              ("WheelRL", -track, -base), ("WheelRR", track, -base))
+    damage = {"type": "CarDamageController",
+              "blendDirection": [list(direction) for _, direction, _, _ in DAMAGE_ZONES],
+              "blendForceMultiplier": [force for _, _, force, _ in DAMAGE_ZONES],
+              "blendedMesh": ["%s/Body" % name] * len(DAMAGE_ZONES),
+              "blendedMeshID": list(range(len(DAMAGE_ZONES))),
+              "collidersTrans": ["%s/Damage/%s" % (name, zone) for zone, _, _, _ in DAMAGE_ZONES],
+              "colliderMinScale": [list(scale) for _, _, _, scale in DAMAGE_ZONES],
+              "frontWheelColliders": ["%s/%s" % (name, w) for w, _, z in wheels if z > 0],
+              "rearWheelColliders": ["%s/%s" % (name, w) for w, _, z in wheels if z < 0],
+              "frontWheelDetachFactor": WHEEL_DETACH, "rearWheelDetachFactor": WHEEL_DETACH,
+              "headlights": ["%s/Headlights" % name], "iceMaterial": ICE}
+    front = r(sz / 2 + 0.02)
     children = [
         {"name": "Body", "layer": "Car", "position": [0, r(body_y), 0], "components": [
-            # The body, cabin, bumpers and lights of this car (make_art.py).
+            # The body, cabin, bumpers and lights of this car (make_art.py), dented per zone.
             {"type": "MeshRenderer", "mesh": "Meshes/Cars/%s" % name},
-            {"type": "BoxCollider", "size": [sx, sy, sz],
-             "material": {"dynamicFriction": 0.5, "staticFriction": 0.5,
-                          "frictionCombine": "Minimum"}}]},
+            {"type": "BlendShapes", "targets": dents}]},
         {"name": "BrakeLight", "layer": "Car", "position": [0, r(body_y), r(-sz / 2 - 0.02)],
          "scale": [r(sx * 0.8), 0.15, 0.05], "components": [
              {"type": "MeshRenderer", "mesh": "Cube", "material": {"color": [0.4, 0.03, 0.03, 1]}}]},
+        {"name": "Headlights", "layer": "Car", "children": [
+            painted_visual("HeadlightLeft", (-sx * 0.35, body_y + sy * 0.15, front),
+                           (0.3, 0.12, 0.04), "headlight"),
+            painted_visual("HeadlightRight", (sx * 0.35, body_y + sy * 0.15, front),
+                           (0.3, 0.12, 0.04), "headlight")]},
+        {"name": "Lights", "layer": "Car", "components": [
+            {"type": "CarLights", "enableLightsOnLevelID": LIT_LEVELS}], "children": [
+            painted_visual("BeamLeft", (-sx * 0.35, body_y, sz / 2 + 4), (0.8, 0.4, 8), "beam"),
+            painted_visual("BeamRight", (sx * 0.35, body_y, sz / 2 + 4), (0.8, 0.4, 8),
+                           "beam")]},
         {"name": "Exhaust", "layer": "Car", "position": [0.4, -0.2, r(-sz / 2)], "components": [
             {"type": "ParticleSystem", "rateOverTime": 4, "startLifetime": 0.5}]},
         {"name": "Boost", "layer": "Car", "position": [0, 0, r(-sz / 2)], "components": [
@@ -270,14 +520,20 @@ def car(name, size, track, base, flags):
              "startLifetime": 0.4}]},
         {"name": "FlyParticles", "layer": "Car", "active": False, "components": [
             {"type": "ParticleSystem", "rateOverTime": 30, "startLifetime": 0.5}]},
-        {"name": "Damage", "layer": "Car", "components": [{"type": "CarDamageController"}]},
+        {"name": "Damage", "layer": "Car", "components": [damage],
+         "children": zones + car_parts(name, sx, sy, sz, body_y)},
+        # Carries the body down the ramp while the damage zones are triggers; hidden at the
+        # take-off. It has the body's shape, so the centre of mass and the inertia stay as they
+        # are when it goes.
+        {"name": "CapsuleHelper", "layer": "Car", "position": [0, r(body_y), 0], "components": [
+            {"type": "BoxCollider", "size": [sx, sy, sz], "material": BODY_MATERIAL}]},
     ]
-    for wname, x, z in (("WheelFL", -track, base), ("WheelFR", track, base),
-                        ("WheelRL", -track, -base), ("WheelRR", track, -base)):
+    for wname, x, z in wheels:
         children.append({"template": "Cars/Parts/Wheel", "name": wname,
                          "position": [r(x), 0, r(z)]})
     drive = {"type": "RearWheelDrive", "carDamageController": "%s/Damage" % name,
              "stopMatRend": "%s/BrakeLight" % name, "flyParticles": "%s/FlyParticles" % name,
+             "capsuleHelper": "%s/CapsuleHelper" % name,
              "exhoustParticles": ["%s/Exhaust" % name], "boostParticles": ["%s/Boost" % name]}
     drive.update(flags)
     write("Cars/%s.json" % name, {"object": {
@@ -285,7 +541,10 @@ def car(name, size, track, base, flags):
             {"type": "Rigidbody", "mass": 1000, "drag": 0.05, "angularDrag": 0.5,
              "constraints": 106},
             {"type": "WheelSuspension", "naturalFrequency": 8, "dampingRatio": 0.8},
-            drive],
+            drive,
+            # Relays the body's contacts to the colliders' helpers; quiet until a second after
+            # the take-off.
+            {"type": "RigidEventSender"}],
         "children": children}})
 
 
@@ -293,8 +552,10 @@ def main():
     wheel_template()
     # The finish distances are the levels' result bar scales (Main.json) times 500.
     level("Level11", top=22, bottom=14, lip=22, drop=12, water=False, finish_distance=290)
-    level("Level12", top=28, bottom=16, lip=26, drop=16, water=True, finish_distance=300)
-    level("Level13", top=18, bottom=12, lip=18, drop=8, water=True, finish_distance=330)
+    level("Level12", top=28, bottom=16, lip=26, drop=16, water=True, finish_distance=300,
+          traffic_at=235)
+    level("Level13", top=18, bottom=12, lip=18, drop=8, water=True, finish_distance=330,
+          traffic_at=265)
     draw_mode_level()
     for row in CARS:
         car(*row)

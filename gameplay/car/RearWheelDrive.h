@@ -9,37 +9,39 @@
 #include "platform/engine/PersistentEvent.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
-#include "platform/physics/WheelHit.h"
 #include "progression/cars/CarSettings.h"
 #include "progression/upgrades/CarParameters.h"
 
 namespace engine {
 class GameObject;
-class Transform;
 }  // namespace engine
 namespace physics {
-class ConstantForce;
 class Rigidbody;
-class SkidMarks;
 class WheelCollider;
-class WheelSuspension;
 }  // namespace physics
 namespace render {
-class Material;
 class MeshRenderer;
 class ParticleSystem;
-class Renderer;
 }  // namespace render
 
 namespace game {
 
+class CarBoosts;
+class CarContacts;
 class CarDamageController;
-class FinishTrigger;
+class CarDriving;
+class CarLooks;
+class CarRunEnd;
+class CarTakeOff;
+struct CarRig;
 
 // The player's car: a rigid body on wheel colliders driven by one control, holding the screen.
 // Held, the rear wheels drive; released, every wheel brakes. The parameter trigger at the top
 // of the slope sets the car's tuning and starts the ground boost; the jump trigger launches it;
 // after landing it brakes and steers itself to a stop, the flag is planted and the run ends.
+// The car keeps its state and its public operations here and hands the work to helpers it
+// owns: driving and braking, boosts, looks and sounds, the take-off, contacts and landing, and
+// the run's end.
 class RearWheelDrive final : public engine::Behaviour {
 public:
     static constexpr float minVelocityMagnitude = 0.5f;
@@ -112,6 +114,7 @@ public:
     float currentDistanceFloat = 0;
     bool useWheelTrans = true;
 
+    RearWheelDrive();
     ~RearWheelDrive() override;
 
     void Init(const CarSettings& settings);
@@ -136,56 +139,25 @@ public:
     void OnCollisionEnter(const physics::Collision& collision) override;
     void OnCollisionStay(const physics::Collision& collision) override;
 
-    physics::Rigidbody* rigid() const { return rigid_; }
-    const std::vector<physics::WheelCollider*>& wheels() const { return wheels_; }
+    physics::Rigidbody* rigid() const;
+    const std::vector<physics::WheelCollider*>& wheels() const;
 
 private:
     void OnGameplayStart();
     void OnGameplayStop();
-    void BrakeOn();
-    void BrakeOff();
-    void StepControl(bool held, bool pressed, bool released, float dt);
-    void StepWheels(float motorTorque);
-    void StepSkidMarks(float dt);
-    void StepAutomaticBoost(float dt);
-    void Land();
-    void PlayRandomHitSound();
-    void FirstLateHit();
-    void CountFinalDistance();
-    void EndWait();
-    engine::Routine JumpSpeedRoutine();
-    engine::Routine RotationRestoreRoutine(int constraints, float delay);
-    engine::Routine DamageEnableRoutine(float delay);
-    engine::Routine LandingBrakeRoutine();
-    engine::Routine SteerTowards(float target);
-    engine::Routine EndWaitRoutine();
+    void CollectWheels();
 
-    engine::Transform* trans_ = nullptr;
-    physics::Rigidbody* rigid_ = nullptr;
-    physics::WheelSuspension* suspension_ = nullptr;
-    physics::ConstantForce* downforce_ = nullptr;
-    engine::Handle<FinishTrigger> finishTrigger_;
-    std::vector<physics::WheelCollider*> wheels_;
-    std::vector<engine::Transform*> wheelCollidersTrans_;
-    std::vector<engine::Transform*> wheelsTrans_;
-    std::vector<render::ParticleSystem*> wheelParticles_;
-    std::vector<int> skidmarksID_;
-    std::vector<physics::WheelHit> wheelHits_;
-    // Found when the car is chosen; the per-frame marks never search the scene.
-    engine::Handle<physics::SkidMarks> skidMarks_;
-    std::vector<render::Renderer*> renderers_;
-    std::shared_ptr<render::Material> myStopMat_;
-    std::shared_ptr<render::Material> myStopMat2_;
-    engine::Color exhoustParticlesColor_ = engine::Color::white();
-    engine::Color boostParticlesColor_ = engine::Color::gray();
-    float defaultDampingRatio_ = 0;
-    float defaultNaturalFrequency_ = 0;
-    float motorTorque_ = 0;
+    // Declared in the order they are built: each helper may use those above it.
+    std::unique_ptr<CarRig> rig_;
+    std::unique_ptr<CarLooks> looks_;
+    std::unique_ptr<CarBoosts> boosts_;
+    std::unique_ptr<CarDriving> driving_;
+    std::unique_ptr<CarRunEnd> runEnd_;
+    std::unique_ptr<CarTakeOff> takeOff_;
+    std::unique_ptr<CarContacts> contacts_;
     bool selected_ = false;
-    bool finalDistanceCounted_ = false;
-    bool subscribed_ = false;
-    engine::Event<>::Id startId_ = 0;
-    engine::Event<>::Id stopId_ = 0;
+    engine::Event<>::Connection startConnection_;
+    engine::Event<>::Connection stopConnection_;
 };
 
 }  // namespace game

@@ -209,6 +209,25 @@ struct FieldCodec<std::vector<V>> {
     }
 };
 
+// A list of flags; the packed vector has no element references, so it reads through a copy.
+template <>
+struct FieldCodec<std::vector<bool>> {
+    static void Read(std::vector<bool>& value, const nlohmann::json& json, LoadContext& context) {
+        if (!json.is_array()) {
+            context.Fail("expected a list");
+        }
+        value.assign(json.size(), false);
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            bool flag = false;
+            FieldCodec<bool>::Read(flag, json[i], context);
+            value[i] = flag;
+        }
+    }
+    static void Copy(std::vector<bool>& target, const std::vector<bool>& source, CloneContext&) {
+        target = source;
+    }
+};
+
 // A reference to an object of the same file, by path; null for none.
 template <>
 struct FieldCodec<Handle<GameObject>> {

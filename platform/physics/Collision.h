@@ -28,6 +28,8 @@ struct ContactPoint {
 // A contact between two solid colliders as handed to OnCollisionEnter/Stay/Exit. The pointers
 // are valid for the duration of the callback.
 struct Collision {
+    // This side's own collider: the one of the receiving object (or of its body) that touches.
+    Collider* thisCollider = nullptr;
     // The other side.
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;  // null when the other side is static
@@ -38,7 +40,7 @@ struct Collision {
     engine::Vector3 relativeVelocity;
     // Total impulse the solver applied to this side (N·s), summed over the points.
     engine::Vector3 impulse;
-    // Empty for OnCollisionExit.
+    // Empty for OnCollisionExit, which still names both colliders.
     std::vector<ContactPoint> contacts;
 
     int contactCount() const { return static_cast<int>(contacts.size()); }

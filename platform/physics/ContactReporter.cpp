@@ -137,8 +137,9 @@ void Deliver(Collider& self, F&& call) {
     }
 }
 
-Collision MakeCollision(Collider& other, const PairState& pair, bool mirrored) {
+Collision MakeCollision(Collider& self, Collider& other, const PairState& pair, bool mirrored) {
     Collision collision;
+    collision.thisCollider = &self;
     collision.collider = &other;
     collision.rigidbody = other.attachedRigidbody();
     collision.gameObject = &other.gameObject();
@@ -183,7 +184,7 @@ void Dispatch(const Event& event) {
         return;
     }
     auto call = [&](Collider& self, Collider& other, bool mirrored) {
-        const Collision collision = MakeCollision(other, event.state, mirrored);
+        const Collision collision = MakeCollision(self, other, event.state, mirrored);
         Deliver(self, [&](engine::Behaviour& behaviour) {
             switch (event.phase) {
                 case Phase::Enter:

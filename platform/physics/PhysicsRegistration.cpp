@@ -9,35 +9,12 @@
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/PhysicMaterialField.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SkidMarks.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelSuspension.h"
-
-namespace engine {
-
-// A collider's material is written inline as an object of PhysicMaterial fields, or null for
-// the default; copies of an object share their material.
-template <>
-struct FieldCodec<std::shared_ptr<physics::PhysicMaterial>> {
-    static void Read(std::shared_ptr<physics::PhysicMaterial>& value, const nlohmann::json& json,
-                     LoadContext& context) {
-        if (json.is_null()) {
-            value.reset();
-            return;
-        }
-        auto material = std::make_shared<physics::PhysicMaterial>();
-        FieldCodec<physics::PhysicMaterial>::Read(*material, json, context);
-        value = std::move(material);
-    }
-    static void Copy(std::shared_ptr<physics::PhysicMaterial>& target,
-                     const std::shared_ptr<physics::PhysicMaterial>& source, CloneContext&) {
-        target = source;
-    }
-};
-
-}  // namespace engine
 
 namespace physics {
 

@@ -225,12 +225,18 @@ void BuildBody(WorldState& state, BodyRecord& body) {
         ColliderPose(*member->collider, member->worldPosition, member->worldRotation);
     }
 
+    // The mass is spread over every collider of the body, triggers included, so switching a
+    // collider to a trigger (and back) neither moves the centre of mass nor changes the inertia.
+    std::vector<ColliderRecord*> massMembers = body.children;
+    massMembers.insert(massMembers.end(), body.triggers.begin(), body.triggers.end());
     float volume = 0;
     btVector3 weighted(0, 0, 0);
     body.layerBits = 0;
+    for (const ColliderRecord* member : massMembers) {
+        volume += member->volume;
+        weighted += (toObject * ToBt(member->worldPosition)) * member->volume;
+    }
     for (const ColliderRecord* child : body.children) {
-        volume += child->volume;
-        weighted += (toObject * ToBt(child->worldPosition)) * child->volume;
         body.layerBits |= 1u << (child->layer & 31);
     }
     if (component.hasCustomCenterOfMass()) {
@@ -242,21 +248,28 @@ void BuildBody(WorldState& state, BodyRecord& body) {
     const btTransform toFrame = frame.inverse();
 
     body.compound.reset();
-    btVector3 inertia(0, 0, 0);
     if (!body.children.empty()) {
         body.compound =
             std::make_unique<btCompoundShape>(false, static_cast<int>(body.children.size()));
-        const float mass = component.mass();
         for (ColliderRecord* child : body.children) {
             child->local = toFrame * PoseOf(child->worldPosition, child->worldRotation);
             child->childIndex = body.compound->getNumChildShapes();
             body.compound->addChildShape(child->local, child->shape.get());
-            const float share = volume > 0 ? mass * child->volume / volume
-                                           : mass / static_cast<float>(body.children.size());
+        }
+    }
+    for (ColliderRecord* trigger : body.triggers) {
+        trigger->local = toFrame * PoseOf(trigger->worldPosition, trigger->worldRotation);
+    }
+    btVector3 inertia(0, 0, 0);
+    if (!massMembers.empty()) {
+        const float mass = component.mass();
+        for (const ColliderRecord* member : massMembers) {
+            const float share = volume > 0 ? mass * member->volume / volume
+                                           : mass / static_cast<float>(massMembers.size());
             btVector3 own(0, 0, 0);
-            child->shape->calculateLocalInertia(share, own);
-            const btMatrix3x3& basis = child->local.getBasis();
-            const btVector3& offset = child->local.getOrigin();
+            member->shape->calculateLocalInertia(share, own);
+            const btMatrix3x3& basis = member->local.getBasis();
+            const btVector3& offset = member->local.getOrigin();
             for (int axis = 0; axis < 3; ++axis) {
                 float moment = 0;
                 for (int k = 0; k < 3; ++k) {
@@ -269,9 +282,6 @@ void BuildBody(WorldState& state, BodyRecord& body) {
     } else {
         const float moment = component.mass() * 0.1f;
         inertia.setValue(moment, moment, moment);
-    }
-    for (ColliderRecord* trigger : body.triggers) {
-        trigger->local = toFrame * PoseOf(trigger->worldPosition, trigger->worldRotation);
     }
     body.inertia = FromBt(inertia);
     body.sprungMassFor = -1;
@@ -290,6 +300,7 @@ void BuildBody(WorldState& state, BodyRecord& body) {
         body.rigid->setCollisionShape(shape);
     }
     btRigidBody& rigid = *body.rigid;
+    const bool wasKinematic = body.kinematic;
     body.kinematic = component.isKinematic();
     body.detectCollisions = component.detectCollisions();
     // Bullet marks a body of mass 0 static; a body added while so marked is never integrated.
@@ -302,10 +313,13 @@ void BuildBody(WorldState& state, BodyRecord& body) {
     rigid.setWorldTransform(frame);
     rigid.setInterpolationWorldTransform(frame);
     if (body.kinematic) {
-        rigid.forceActivationState(DISABLE_DEACTIVATION);
+        // Awake now; one that is not moved falls asleep like any resting body, so a wall of
+        // kinematic bricks costs nothing while it stands. Moving it wakes it (SyncBody).
+        rigid.forceActivationState(ACTIVE_TAG);
+        rigid.setDeactivationTime(0);
         rigid.setLinearVelocity(btVector3(0, 0, 0));
         rigid.setAngularVelocity(btVector3(0, 0, 0));
-    } else if (rigid.getActivationState() == DISABLE_DEACTIVATION || created) {
+    } else if (rigid.getActivationState() == DISABLE_DEACTIVATION || created || wasKinematic) {
         rigid.forceActivationState(ACTIVE_TAG);
         rigid.setDeactivationTime(0);
     }
@@ -403,8 +417,8 @@ void SyncBody(WorldState& state, BodyRecord& body) {
         rigid.setWorldTransform(frame);
         if (!body.kinematic) {
             rigid.setInterpolationWorldTransform(frame);
-            rigid.activate(true);
         }
+        rigid.activate(true);
         state.world.updateSingleAabb(&rigid);
         body.syncedPosition = position;
         body.syncedRotation = rotation;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/render/Animation.h"
+#include "platform/render/BlendShapes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
@@ -34,6 +35,7 @@ void RegisterRenderTypes(engine::ComponentRegistry& registry) {
         .Field("enabled", &MeshRenderer::enabled)
         .Field("mesh", &MeshRenderer::mesh)
         .Field("material", &MeshRenderer::materialData);
+    BlendShapes::Register(registry);
     registry.Register<Light>("Light")
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity);

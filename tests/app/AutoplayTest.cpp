@@ -52,7 +52,7 @@ TEST_F(AutoplayTest, ARunsPrintedCoinsAreWhatTheStoredBalanceGained) {
     std::smatch match;
     const std::regex pattern(
         R"(^run 1  level \d+  car \S+  time [\d.]+ s  jump [\d.]+ m/s  distance -?\d+ m  )"
-        R"(flips \d+  rolls \d+  coins ([+-]\d+) \(total (\d+)\))"
+        R"(flips \d+  rolls \d+  hits \d+  coins ([+-]\d+) \(total (\d+)\))"
         R"((  after a video)?(  repeat x\d+)?$)");
     ASSERT_TRUE(std::regex_match(lines[0], match, pattern)) << lines[0];
     const long long gained = std::stoll(match[1].str());

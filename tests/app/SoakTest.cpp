@@ -37,25 +37,26 @@ protected:
     std::filesystem::path root;
 };
 
-TEST_F(SoakTest, TenPlayersOfTwentyRunsAndARelaunchEachPlayThroughTheLevelsWithTricks) {
+TEST_F(SoakTest, TenPlayersOfTwentyRunsAndARelaunchEachPlayThroughTheLevelsWithTricksAndHits) {
     std::vector<std::future<Session>> sessions;
     for (int seed = 0; seed < kSeeds; ++seed) {
         const std::filesystem::path data = root / ("player" + std::to_string(seed));
         sessions.push_back(std::async(std::launch::async, [data, seed] {
             Session session;
-            session.first = RunAirtime(data, "--headless --autoplay --runs " +
-                                                 std::to_string(kRuns) + " --seed " +
-                                                 std::to_string(100 + seed));
+            session.first =
+                RunAirtime(data, "--headless --autoplay --runs " + std::to_string(kRuns) +
+                                     " --seed " + std::to_string(100 + seed));
             session.relaunch = RunAirtime(data, "--headless --autoplay --runs " +
                                                     std::to_string(kRunsAfterRelaunch) +
                                                     " --seed " + std::to_string(200 + seed));
             return session;
         }));
     }
-    const std::regex run(R"(^run \d+  level (\d+)  .*  flips (\d+)  rolls (\d+)  )");
+    const std::regex run(R"(^run \d+  level (\d+)  .*  flips (\d+)  rolls (\d+)  hits (\d+)  )");
     std::set<int> levels;
     int runs = 0;
     int withTricks = 0;
+    int withHits = 0;
     for (int seed = 0; seed < kSeeds; ++seed) {
         const Session session = sessions[seed].get();
         for (const auto& [outcome, expected] :
@@ -69,6 +70,7 @@ TEST_F(SoakTest, TenPlayersOfTwentyRunsAndARelaunchEachPlayThroughTheLevelsWithT
                 ASSERT_TRUE(std::regex_search(line, match, run)) << line;
                 levels.insert(std::stoi(match[1].str()));
                 withTricks += std::stoi(match[2].str()) + std::stoi(match[3].str()) > 0 ? 1 : 0;
+                withHits += std::stoi(match[4].str()) > 0 ? 1 : 0;
                 ++runs;
             }
         }
@@ -77,6 +79,8 @@ TEST_F(SoakTest, TenPlayersOfTwentyRunsAndARelaunchEachPlayThroughTheLevelsWithT
         EXPECT_EQ(levels.count(level), 1u) << "no run on level " << level;
     }
     EXPECT_GE(withTricks * 3, runs) << withTricks << " of " << runs << " runs turned a trick";
+    // The furniture stands where cars fly and slide: most runs break or strike something.
+    EXPECT_GE(withHits * 2, runs) << withHits << " of " << runs << " runs hit something";
 }
 
 }  // namespace

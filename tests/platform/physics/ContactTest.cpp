@@ -70,6 +70,32 @@ TEST_F(ContactTest, ChildColliderReportsToItsObjectAndToTheBodysObject) {
     EXPECT_NEAR(root->transform().position().y, 0.75f, 0.02f);
 }
 
+TEST_F(ContactTest, EveryPhaseNamesTheCollidersOnBothSidesExitIncluded) {
+    GameObject* ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, 0);
+    GameObject* root = GameObject::Create("Root");
+    root->transform().SetPosition({0, 1, 0});
+    root->AddComponent<Rigidbody>();
+    GameObject* low = GameObject::Create("Low", &root->transform());
+    low->transform().SetLocalPosition({0, -0.5f, 0});
+    low->AddComponent<physics::BoxCollider>()->SetSize({1, 0.5f, 1});
+    GameObject* high = GameObject::Create("High", &root->transform());
+    high->transform().SetLocalPosition({0, 1, 0});
+    high->AddComponent<physics::BoxCollider>()->SetSize({1, 0.5f, 1});
+    auto* rootLog = root->AddComponent<ContactLog>();
+    Steps(60);
+    root->transform().SetPosition({0, 5, 0});
+    Steps(1);
+
+    Collider* lowCollider = low->GetComponent<Collider>();
+    for (const char* phase : {"enter", "stay", "exit"}) {
+        const ContactLog::Entry* entry = rootLog->Last(phase);
+        ASSERT_NE(entry, nullptr) << phase;
+        EXPECT_EQ(entry->collision.thisCollider, lowCollider) << phase;
+        EXPECT_EQ(entry->collision.collider, ground->GetComponent<Collider>()) << phase;
+    }
+    EXPECT_TRUE(rootLog->Last("exit")->collision.contacts.empty());
+}
+
 TEST_F(ContactTest, TriggerReportsEnterAndExitOfSolidAndTriggerColliders) {
     for (bool moverIsTrigger : {false, true}) {
         GameObject* volume = Box("Volume", {0, 0, 0}, {2, 2, 2}, 0);
@@ -192,10 +218,21 @@ TEST_F(ContactTest, IgnoredLayerPairsPassThroughEachOther) {
 TEST_F(ContactTest, IgnoreCollisionBetweenTwoColliders) {
     GameObject* floor = Box("Floor", {0, -0.5f, 0}, {20, 1, 20}, 0);
     GameObject* box = Box("Box", {0, 1, 0}, {1, 1, 1}, 1);
-    physics::Physics::IgnoreCollision(*floor->GetComponent<Collider>(),
-                                      *box->GetComponent<Collider>());
+    auto* log = box->AddComponent<ContactLog>();
+    Collider& a = *floor->GetComponent<Collider>();
+    Collider& b = *box->GetComponent<Collider>();
+    physics::Physics::IgnoreCollision(a, b);
+    EXPECT_TRUE(physics::Physics::GetIgnoreCollision(b, a));
     Steps(50);
     EXPECT_LT(box->transform().position().y, -1);
+    EXPECT_EQ(log->Count("enter"), 0);
+
+    physics::Physics::IgnoreCollision(a, b, false);
+    box->transform().SetPosition({0, 1, 0});
+    box->GetComponent<Rigidbody>()->SetVelocity(Vector3::zero());
+    Steps(100);
+    EXPECT_NEAR(box->transform().position().y, 0.5f, 0.02f);
+    EXPECT_EQ(log->Count("enter"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConstantForce.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -127,6 +128,55 @@ TEST_F(RigidbodyTest, ExplosionPushesAwayWithLinearFallOff) {
     near->AddExplosionForce(30, Vector3::zero(), 0, 2, ForceMode::Impulse);
     EXPECT_GT(near->velocity().y, 10);
     EXPECT_GT(near->velocity().x, 10);
+}
+
+// A car's body panels turn into triggers on the ramp and solid again at the take-off; the car
+// must handle the same either way.
+TEST_F(RigidbodyTest, ACollidersShareOfTheMassStaysWhenItBecomesATrigger) {
+    physics::Physics::SetGravity({0, 0, 0});
+    GameObject* root = GameObject::Create("Root");
+    auto* body = root->AddComponent<Rigidbody>();
+    body->SetMass(1000);
+    GameObject* cabin = GameObject::Create("Cabin", &root->transform());
+    cabin->transform().SetLocalPosition({0, 0.5f, 0});
+    auto* cabinBox = cabin->AddComponent<physics::BoxCollider>();
+    cabinBox->SetSize({2, 1, 2});
+    GameObject* nose = GameObject::Create("Nose", &root->transform());
+    nose->transform().SetLocalPosition({0, 0.25f, 2});
+    auto* noseBox = nose->AddComponent<physics::BoxCollider>();
+    noseBox->SetSize({2, 0.5f, 2});
+    Steps(1);
+    const Vector3 center = body->centerOfMass();
+    const Vector3 inertia = body->inertiaTensor();
+    EXPECT_GT(center.z, 0.5f);
+
+    for (bool trigger : {true, false}) {
+        noseBox->SetTrigger(trigger);
+        cabinBox->SetTrigger(trigger);
+        Steps(1);
+        EXPECT_EQ(body->centerOfMass(), center) << trigger;
+        EXPECT_EQ(body->inertiaTensor(), inertia) << trigger;
+    }
+}
+
+// A wall of kinematic bricks costs nothing while it stands, and still reacts at once.
+TEST_F(RigidbodyTest, AStillKinematicBodySleepsAndWakesWhenMovedOrFreed) {
+    GameObject* brick = Box("Brick", {0, 5, 0}, {1, 1, 1}, 10);
+    auto* body = brick->GetComponent<Rigidbody>();
+    body->SetKinematic(true);
+    Steps(150);
+    EXPECT_TRUE(body->IsSleeping());
+
+    brick->transform().SetPosition({2, 5, 0});
+    Steps(1);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_EQ(body->position(), Vector3(2, 5, 0));
+
+    Steps(150);
+    ASSERT_TRUE(body->IsSleeping());
+    body->SetKinematic(false);
+    Steps(25);
+    EXPECT_LT(brick->transform().position().y, 4);
 }
 
 TEST_F(RigidbodyTest, KinematicBodyFollowsItsMovingParent) {
