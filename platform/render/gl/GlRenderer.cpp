@@ -10,6 +10,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/BlendShapes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -285,6 +286,10 @@ void GlRenderer::DrawMeshes(const CameraFrame& frame, const View& view) {
         std::shared_ptr<const Mesh> mesh = meshRenderer->sharedMesh();
         if (mesh == nullptr || mesh->triangles.empty()) {
             continue;
+        }
+        // A dented body is drawn deformed; its placement still follows the undeformed mesh.
+        if (const auto* dents = renderer->gameObject().GetComponent<BlendShapes>()) {
+            mesh = dents->Blended(mesh);
         }
         const Material* material = renderer->sharedMaterial().get();
         if (material == nullptr) {
