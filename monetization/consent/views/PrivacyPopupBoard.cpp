@@ -1,9 +1,7 @@
 #include "monetization/consent/views/PrivacyPopupBoard.h"
 
 #include "platform/device/Links.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "progression/boards/BoardManager.h"
@@ -39,12 +37,6 @@ void PrivacyPopupBoard::Start() {
     }
 }
 
-void PrivacyPopupBoard::OnDestroy() {
-    if (engine::Engine::TryCurrent() != nullptr) {
-        PauseGame(false);
-    }
-}
-
 void PrivacyPopupBoard::Update() {
     if (presenting_ && input::Input::GetKeyDown(input::KeyCode::Escape)) {
         if (ui::Text* cancel = cancelText.get()) {
@@ -66,7 +58,6 @@ void PrivacyPopupBoard::Present(const native::PrivacyPopupStandIn::Popup& popup)
     SetShown(privacyPolicyButton, !popup.privacyPolicyUrl.empty());
     SetShown(termsOfServiceButton, !popup.termsOfServiceUrl.empty());
     presenting_ = true;
-    PauseGame(native::PrivacyPopupStandIn::Current().pauseGameWhileShown);
     BoardManager* boards = BoardManager::Instance();
     if (boards != nullptr && !boards->CurrentBoardIs(Board::consent)) {
         returnBoard_ = boards->CurrentBoard();
@@ -92,23 +83,9 @@ void PrivacyPopupBoard::Dismiss() {
         return;
     }
     presenting_ = false;
-    PauseGame(false);
     BoardManager* boards = BoardManager::Instance();
     if (boards != nullptr && boards->CurrentBoardIs(Board::consent)) {
         boards->ShowBoard(returnBoard_);
-    }
-}
-
-void PrivacyPopupBoard::PauseGame(bool pause) {
-    if (pause == paused_) {
-        return;
-    }
-    paused_ = pause;
-    if (pause) {
-        timeScaleBeforePause_ = engine::Time::timeScale();
-        engine::Time::SetTimeScale(0);
-    } else {
-        engine::Time::SetTimeScale(timeScaleBeforePause_);
     }
 }
 

@@ -16,7 +16,9 @@ namespace game {
 // dialog is up, the consent board shows its texts over whatever board was current, with links
 // to the two documents and the accept button; the back key shows the dialog's cancel message.
 // Accepting closes the dialog and returns to the board it covered. Another board that comes up
-// meanwhile does not push it away: the dialog is shown again over it.
+// meanwhile does not push it away: the dialog is shown again over it. The dialog's wish to
+// pause the game is not followed: the board covers the menus, where game time moves nothing,
+// and a stopped clock would keep a headless run whose script never accepts from noticing.
 class PrivacyPopupBoard final : public engine::Behaviour {
 public:
     engine::Handle<ui::Text> titleText;
@@ -31,7 +33,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // Wired to the board's controls.
     void Accept();
@@ -44,15 +45,12 @@ private:
     void Present(const native::PrivacyPopupStandIn::Popup& popup);
     void Dismiss();
     void OnBoardShown(Board board);
-    void PauseGame(bool pause);
 
     engine::Event<const native::PrivacyPopupStandIn::Popup&>::Connection shown_;
     engine::Event<>::Connection closed_;
     engine::Event<Board>::Connection boardShown_;
     bool presenting_ = false;
     Board returnBoard_ = Board::playMenu;
-    bool paused_ = false;
-    float timeScaleBeforePause_ = 1;
 };
 
 }  // namespace game
