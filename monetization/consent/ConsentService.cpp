@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "framework/config/Config.h"
 #include "framework/core/Core.h"
@@ -240,19 +241,14 @@ void ConsentService::OnAskingFinished() {
     if (queuedAsks_.empty()) {
         return;
     }
-    QueuedAsk next = queuedAsks_.front();
-    queuedAsks_.erase(queuedAsks_.begin());
-    // Asks that the next run covers share it; the others keep waiting.
-    std::vector<QueuedAsk> joining{next};
-    std::erase_if(queuedAsks_, [&](const QueuedAsk& queued) {
-        if (Without(queued.mask, next.mask) != ConsentType::None) {
-            return false;
-        }
-        joining.push_back(queued);
-        return true;
-    });
-    StartAsking(next.mask).Then([joining](const ConsentViewResult& result) {
-        for (const QueuedAsk& queued : joining) {
+    // Everything that waited is asked together, in one run that all of them share.
+    std::vector<QueuedAsk> waiting = std::exchange(queuedAsks_, {});
+    ConsentType mask = ConsentType::None;
+    for (const QueuedAsk& queued : waiting) {
+        mask = mask | queued.mask;
+    }
+    StartAsking(mask).Then([waiting](const ConsentViewResult& result) {
+        for (const QueuedAsk& queued : waiting) {
             queued.result->TrySetResult(result);
         }
     });
