@@ -73,16 +73,14 @@ void MonetizationFixture::RegisterTypes(engine::ComponentRegistry& registry) {
 
 void MonetizationFixture::Configure(engine::EngineOptions& options) {
     if (withScenes) {
-        // The shipped scenes with this test's configuration beside them.
-        for (const char* folder : {"scenes", "Cars", "Levels", "sounds"}) {
-            if (!std::filesystem::exists(assets_ / folder)) {
-                std::filesystem::create_directory_symlink(ShippedAssets() / folder,
-                                                          assets_ / folder);
+        // The shipped scenes, templates and sounds beside this test's configuration.
+        for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets())) {
+            const std::filesystem::path link = assets_ / entry.path().filename();
+            if (entry.path().filename() == "Core" ||
+                std::filesystem::exists(std::filesystem::symlink_status(link))) {
+                continue;
             }
-        }
-        if (!std::filesystem::exists(assets_ / "project.json")) {
-            std::filesystem::create_symlink(ShippedAssets() / "project.json",
-                                            assets_ / "project.json");
+            std::filesystem::create_symlink(entry.path(), link);
         }
     }
     options.assetsDir = assets_;
