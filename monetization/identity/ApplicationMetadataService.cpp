@@ -1,11 +1,11 @@
 #include "monetization/identity/ApplicationMetadataService.h"
 
+#include <cctype>
 #include <exception>
 
 #include "framework/config/Config.h"
 #include "framework/core/Core.h"
 #include "framework/logging/Log.h"
-#include "framework/text/TextUtility.h"
 #include "monetization/identity/SystemLocaleProvider.h"
 #include "platform/native/JavaBridge.h"
 #include "platform/native/standins/ActivityStandIn.h"

@@ -139,12 +139,13 @@ TEST_F(AdvertisingIdServiceTest, TheIdentifierNeverReachesTheLogInClear) {
     AdvertisingIdStandIn::Current().script = {true, 0, "5f1c0a4e-2b7d-4c3a-9e61-a0d4b8c2e713",
                                               false, "", false};
     ASSERT_TRUE(Ask().has_value());
-    int masked = 0;
     for (const std::string& line : ConsoleLines()) {
         EXPECT_EQ(line.find("5f1c0a4e"), std::string::npos) << line;
-        masked += line.find("********e713") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(masked, 2) << "the received and the handled answer";
+    const std::string masked = std::string(32, '*') + "e713";
+    EXPECT_TRUE(Logged("::AdvertisingIdInfoReceived isLimitAdTrackingEnabled: False id: " + masked));
+    EXPECT_TRUE(Logged("::OnAdvertisingIdInfoReceived AdvertisingIdInfo.ConsentStatus: Granted "
+                       "AdvertisingIdInfo.Id: " + masked));
     EXPECT_EQ(MaskAdvertisingId("abcd"), "****");
     EXPECT_EQ(MaskAdvertisingId(""), "");
 }

@@ -4,6 +4,8 @@
 
 #include "app/TypeRegistration.h"
 #include "framework/core/Core.h"
+#include "framework/logging/DefaultOutputConfig.h"
+#include "framework/logging/Log.h"
 #include "framework/threading/ThreadUtility.h"
 #include "monetization/identity/SystemLocaleProvider.h"
 #include "platform/native/JavaBridge.h"
@@ -42,6 +44,10 @@ void MonetizationFixture::SetUp() {
 
 void MonetizationFixture::TearDown() {
     StopCore();
+    if (infoOutput_) {
+        framework::Log::RemoveConfig(infoOutput_);
+        infoOutput_.reset();
+    }
     native::JavaBridge::Reset();
     EngineFixture::TearDown();
     std::error_code ignored;
@@ -59,12 +65,10 @@ bool MonetizationFixture::Logged(const std::string& text) const {
 }
 
 void MonetizationFixture::ShowInfoLogs() {
-    nlohmann::json& logger = config_["Tessaron.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode"];
-    for (const char* settings :
-         {"releaseBuildFilterSettings", "devBuildFilterSettings", "editorFilterSettings"}) {
-        logger[settings]["typeFilter"] = 7;
-    }
-    WriteConfig();
+    // The logger keeps the configuration of the process's first start, so the test adds an
+    // output of its own that lets everything through.
+    infoOutput_ = std::make_shared<framework::DefaultOutputConfig>();
+    framework::Log::AddConfig(infoOutput_);
 }
 
 void MonetizationFixture::RegisterTypes(engine::ComponentRegistry& registry) {

@@ -10,6 +10,10 @@
 #include "tests/support/ConsoleCapture.h"
 #include "tests/support/EngineFixture.h"
 
+namespace framework {
+class ILoggerOutputConfig;
+}
+
 namespace monetization_test {
 
 // An engine with every game type, the Java-side stand-ins and the framework's host, started on
@@ -47,6 +51,7 @@ private:
     std::filesystem::path assets_;
     nlohmann::json config_;
     std::unique_ptr<support::ConsoleCapture> console_;
+    std::shared_ptr<framework::ILoggerOutputConfig> infoOutput_;
 };
 
 }  // namespace monetization_test
