@@ -20,7 +20,7 @@ class Promise;
 //
 //     Promise<int> answer;
 //     answer.GetFuture().Then([](const int& value) { ... });
-//     answer.SetResult(42);
+//     answer.TrySetResult(42);
 template <class T>
 class Future {
     using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
