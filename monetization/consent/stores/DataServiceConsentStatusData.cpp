@@ -90,9 +90,9 @@ ConsentStatus DataServiceConsentStatusData::GetConsentStatus(ConsentType consent
     if (data == nullptr) {
         return ConsentStatus::Unknown;
     }
-    auto property = data->GetIntProperty(ConsentStatusDataUtility::GetConsentStatusPrefKey(consentType),
-                                         static_cast<int>(ConsentStatus::Unknown),
-                                         data->DefaultLocalContainerKey());
+    auto property = data->GetIntProperty(data->DefaultLocalContainerKey(),
+                                         ConsentStatusDataUtility::GetConsentStatusPrefKey(consentType),
+                                         static_cast<int>(ConsentStatus::Unknown));
     return property ? ConsentStatusDataUtility::FromStoredValue(property->Value())
                     : ConsentStatus::Unknown;
 }
@@ -103,9 +103,9 @@ void DataServiceConsentStatusData::SetConsentStatus(ConsentType consentType,
     if (data == nullptr) {
         return;
     }
-    auto property = data->GetIntProperty(ConsentStatusDataUtility::GetConsentStatusPrefKey(consentType),
-                                         static_cast<int>(ConsentStatus::Unknown),
-                                         data->DefaultLocalContainerKey());
+    auto property = data->GetIntProperty(data->DefaultLocalContainerKey(),
+                                         ConsentStatusDataUtility::GetConsentStatusPrefKey(consentType),
+                                         static_cast<int>(ConsentStatus::Unknown));
     if (property) {
         property->SetValue(static_cast<int>(status));
     }

@@ -38,6 +38,9 @@ void LegalDocumentButton::Awake() {
     });
     if (Core::IsInitialized()) {
         OnCoreInitialized();
+    } else {
+        // Nothing to open until the framework has started and names the address.
+        SetShown(false);
     }
 }
 
@@ -58,10 +61,11 @@ void LegalDocumentButton::OnCoreInitialized() {
     const std::string address =
         ApplicationMetadataService ? AddressFrom(*ApplicationMetadataService) : std::string();
     if (ApplicationMetadataService == nullptr || IsBlank(address)) {
-        Hide();
+        SetShown(false);
         return;
     }
     urlToOpen = address;
+    SetShown(true);
     if (!listening_) {
         if (auto* button = GetComponent<ui::Button>()) {
             engine::Handle<LegalDocumentButton> self(this);
@@ -83,13 +87,13 @@ void LegalDocumentButton::OnCoreDeinitialized() {
     Log::Info("Core deinitialized");
 }
 
-void LegalDocumentButton::Hide() {
+void LegalDocumentButton::SetShown(bool shown) {
     for (const auto& content : contents) {
         if (engine::GameObject* object = content.get()) {
-            object->SetActive(false);
+            object->SetActive(shown);
         }
     }
-    gameObject().SetActive(false);
+    gameObject().SetActive(shown);
 }
 
 void LegalDocumentButton::Open() {

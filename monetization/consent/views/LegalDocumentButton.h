@@ -13,8 +13,9 @@ namespace game {
 class IApplicationMetadataService;
 
 // A control that opens one of the legal documents in the system's browser, at the address the
-// application metadata gives once the framework has started. Without the metadata service, or
-// with an empty address, the control and its `contents` are hidden: there is nothing to open.
+// application metadata gives once the framework has started. Until then, and without the
+// metadata service or with an empty address, the control and its `contents` are hidden: there
+// is nothing to open.
 class LegalDocumentButton : public engine::Behaviour {
 public:
     // Hidden together with the control.
@@ -34,7 +35,7 @@ protected:
 private:
     void OnCoreInitialized();
     void OnCoreDeinitialized();
-    void Hide();
+    void SetShown(bool shown);
 
     framework::Event<>::Id initialized_ = 0;
     framework::Event<>::Id deinitialized_ = 0;

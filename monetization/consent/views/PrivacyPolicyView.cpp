@@ -5,6 +5,7 @@
 
 #include "framework/config/Config.h"
 #include "framework/core/Core.h"
+#include "framework/core/ILocalizationService.h"
 #include "framework/logging/Log.h"
 #include "framework/native/NativeProxyUtility.h"
 #include "monetization/consent/views/PrivacyPolicyViewConfigNode.h"
@@ -27,17 +28,37 @@ struct PopupTexts {
     std::string cancelMessage;
 };
 
+// The translation of `key`, or the fixed text while the key has none.
+std::string TextOf(framework::ILocalizationService& localization, const std::string& key,
+                   const std::string& fixed) {
+    std::string value;
+    return localization.TryGetString(key, value) ? value : fixed;
+}
+
 PopupTexts TextsOf(const PrivacyPolicyViewConfigNode& node) {
-    if (node.useLocalizationModule && framework::Core::Localization() == nullptr) {
+    PopupTexts fixed{node.popupTitleText,
+                     node.popupContentText,
+                     node.privacyPolicyButtonLabelText,
+                     node.termsOfServiceButtonLabelText,
+                     node.acknowledgeButtonLabelText,
+                     node.cancelMessageText};
+    if (!node.useLocalizationModule) {
+        return fixed;
+    }
+    framework::ILocalizationService* localization = framework::Core::Localization();
+    if (localization == nullptr) {
         Log::Error(
             "There is no Localization module in the project. Check your Privacy Policy View "
             "Config Node.");
+        return fixed;
     }
-    // The localization service offers no lookup by key yet, so the fixed texts stand for the
-    // keys' translations also when one is installed.
-    return {node.popupTitleText,           node.popupContentText,
-            node.privacyPolicyButtonLabelText, node.termsOfServiceButtonLabelText,
-            node.acknowledgeButtonLabelText,   node.cancelMessageText};
+    return {TextOf(*localization, node.popupTitleKey, fixed.title),
+            TextOf(*localization, node.popupContentKey, fixed.content),
+            TextOf(*localization, node.privacyPolicyButtonLabelKey, fixed.privacyPolicyButtonLabel),
+            TextOf(*localization, node.termsOfServiceButtonLabelKey,
+                   fixed.termsOfServiceButtonLabel),
+            TextOf(*localization, node.acknowledgeButtonLabelKey, fixed.acknowledgeButtonLabel),
+            TextOf(*localization, node.cancelMessageKey, fixed.cancelMessage)};
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ TEST_F(ConsentScenesTest, ABoardThatComesUpMeanwhileDoesNotPushTheDialogAway) {
     EXPECT_TRUE(BoardManager::Instance()->CurrentBoardIs(Board::consent));
 }
 
+TEST_F(ConsentScenesTest, TheLegalButtonsWaitForTheFrameworkToNameTheirAddress) {
+    SetConfig({{"consent", nullptr}});
+    ASSERT_TRUE(LoadScene("Main"));
+    RunFor(1);
+    Boards().ShowBoard(Board::settings);
+    RunFor(2);
+    EXPECT_FALSE(ui.IsActive("Canvas/settings/Body/PrivacyPolicy")) << "nothing to open yet";
+    ASSERT_TRUE(StartCore());
+    EXPECT_TRUE(ui.IsActive("Canvas/settings/Body/PrivacyPolicy"));
+    EXPECT_TRUE(ui.IsActive("Canvas/settings/Body/TermsOfService"));
+}
+
 TEST_F(ConsentScenesTest, TheSettingsBoardOpensTheLegalDocumentsItHas) {
     struct Case {
         const char* name;

@@ -51,7 +51,7 @@ TEST_F(ConsentStoresTest, StoredNumbersOutsideTheStatusesReadAsUnknown) {
     }
     StartWithDataService();
     DataServiceConsentStatusData data;
-    FakeDataService::current->GetIntProperty("consent_status_Analytics", 0, "local")->SetValue(7);
+    FakeDataService::current->GetIntProperty("local", "consent_status_Analytics", 0)->SetValue(7);
     EXPECT_EQ(data.GetConsentStatus(ConsentType::Analytics), ConsentStatus::Unknown);
 }
 

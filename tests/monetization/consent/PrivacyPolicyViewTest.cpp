@@ -102,7 +102,12 @@ TEST_F(PrivacyPolicyViewTest, AcceptingGrantsEveryAskedTypeAndAnnouncesEach) {
 }
 
 TEST_F(PrivacyPolicyViewTest, OneViewShowsOneDialogAtATime) {
+    // A name that names no type leaves the localization service out.
+    nlohmann::json facade = ConfigNode("servicesFacade");
+    facade["servicesConfig"]["localizationServiceType"] = "Test.NoLocalization";
+    SetConfig({{"servicesFacade", facade}});
     Start(true);
+    ASSERT_EQ(framework::Core::Localization(), nullptr);
     PrivacyPolicyView view;
     std::optional<ConsentViewResult> first;
     view.Show({{PP, ConsentStatus::Unknown}}).Then([&](const ConsentViewResult& r) { first = r; });
@@ -119,6 +124,21 @@ TEST_F(PrivacyPolicyViewTest, OneViewShowsOneDialogAtATime) {
     RunFrames(2);
     ASSERT_TRUE(first.has_value());
     EXPECT_FALSE(first->HasError());
+}
+
+TEST_F(PrivacyPolicyViewTest, TranslationsStandForTheFixedTextsWhereTheyExist) {
+    nlohmann::json localization = ConfigNode("localization");
+    localization["languageTranslationsCollection"]["english"]["pp_popup_title"] = "Read This First";
+    SetConfig({{"localization", localization}});
+    Start(true);
+    ASSERT_NE(framework::Core::Localization(), nullptr);
+    PrivacyPolicyView view;
+    view.Show({{PP, ConsentStatus::Unknown}});
+    const std::vector<std::string> texts = ShownTexts();
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts[0], "Read This First");
+    EXPECT_EQ(texts[4], "Accept & Continue") << "a key without a translation keeps its text";
+    EXPECT_FALSE(Logged("There is no Localization module"));
 }
 
 TEST_F(PrivacyPolicyViewTest, WithoutTheDialogTheAskingEndsWithAnError) {

@@ -29,6 +29,8 @@ protected:
     // Replaces (or, with null, removes) top-level nodes of the configuration the host reads at
     // its next start.
     void SetConfig(const nlohmann::json& nodes);
+    // The node as the host will read it.
+    nlohmann::json ConfigNode(const std::string& key) const { return config_.value(key, nlohmann::json()); }
     // Lets information lines through the logger as well, for tests that read them.
     void ShowInfoLogs();
     // Reads the device locale, then starts the host; returns whether it started.

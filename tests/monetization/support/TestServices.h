@@ -108,8 +108,12 @@ public:
     framework::Event<const std::string&>& ContainerInitializationSucceeded() override {
         return initialized;
     }
+    std::shared_ptr<framework::SmartProperty<std::string>> GetStringProperty(
+        std::string_view, std::string_view, std::string_view defaultValue) override {
+        return std::make_shared<framework::SmartProperty<std::string>>(std::string(defaultValue));
+    }
     std::shared_ptr<framework::ISmartPropertyOf<int>> GetIntProperty(
-        std::string_view key, int defaultValue, std::string_view container) override {
+        std::string_view container, std::string_view key, int defaultValue) override {
         auto& slot = properties[std::string(container) + "/" + std::string(key)];
         if (!slot) {
             slot = std::make_shared<framework::SmartProperty<int>>(defaultValue);
