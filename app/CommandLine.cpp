@@ -42,8 +42,9 @@ const char* UsageText() {
            "  --lang NAME         start as on a device set to language NAME (\"German\",\n"
            "                      \"Arabic\", \"ChineseSimplified\"); default: LC_MESSAGES,\n"
            "                      LANG\n"
-           "  --standins FILE     script the ad kit's and remote values' stand-ins from FILE\n"
-           "                      (default: sdk/standins.json in the assets)\n"
+           "  --standins FILE     script the stand-ins of the device, the ad kit and the\n"
+           "                      remote values from FILE (default: sdk/standins.json in\n"
+           "                      the assets)\n"
            "  --help              show this text\n";
 }
 

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "content/ContentRegistration.h"
-#include "framework/FrameworkRegistration.h"
+#include "app/TypeRegistration.h"
 #include "framework/core/Core.h"
 #include "framework/reflection/ReflectionUtility.h"
 #include "framework/threading/ThreadUtility.h"
@@ -23,8 +22,7 @@ void Report(const char* outcome) {
 void InstallFrameworkBootstrap(engine::Engine& engine) {
     framework::TypeRegistry& registry = framework::ReflectionUtility::Registry();
     if (!registry.IsSealed()) {
-        framework::RegisterFrameworkTypes(registry);
-        content::RegisterContentTypes(registry);
+        RegisterServiceTypes(registry);
         registry.Seal();
     }
     engine.AddLoadHook(engine::LoadHookTime::AfterFirstScene, [] {

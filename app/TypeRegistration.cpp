@@ -1,6 +1,7 @@
 #include "app/TypeRegistration.h"
 
 #include "content/ContentRegistration.h"
+#include "framework/FrameworkRegistration.h"
 #include "gameplay/GameplayRegistration.h"
 #include "monetization/MonetizationRegistration.h"
 #include "platform/audio/AudioRegistration.h"
@@ -21,6 +22,12 @@ void RegisterAllTypes(engine::ComponentRegistry& registry) {
     content::RegisterContentComponents(registry);
     game::RegisterProgressionTypes(registry);
     game::RegisterMonetizationTypes(registry);
+}
+
+void RegisterServiceTypes(framework::TypeRegistry& registry) {
+    framework::RegisterFrameworkTypes(registry);
+    content::RegisterContentTypes(registry);
+    game::RegisterMonetizationServiceTypes(registry);
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/DataFolderLock.h"
+#include "app/DeviceStandIns.h"
 #include "app/FrameworkBootstrap.h"
 #include "app/RuntimeValues.h"
 #include "app/Screenshots.h"
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
         app::RegisterAllTypes(engine.registry());
         app::InstallRuntimeValues(engine);
         app::InstallFrameworkBootstrap(engine);
+        if (!app::InstallDeviceStandIns(engine, standins, problem)) {
+            std::fprintf(stderr, "airtime: %s\n", problem.c_str());
+            return 2;
+        }
 
         // Offscreen frames draw through OpenGL only for the frames they write; without them the
         // GL libraries are never loaded.

@@ -4,6 +4,8 @@
 #include "monetization/kit/StandInAdPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "monetization/consent/ConsentRegistration.h"
+#include "monetization/identity/IdentityRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 
 namespace game {
@@ -32,6 +34,12 @@ void RegisterMonetizationTypes(engine::ComponentRegistry& registry) {
         .Field("title", &StandInAdPanel::title)
         .Field("countdown", &StandInAdPanel::countdown)
         .Field("closeControl", &StandInAdPanel::closeControl);
+    RegisterConsentComponents(registry);
+}
+
+void RegisterMonetizationServiceTypes(framework::TypeRegistry& registry) {
+    RegisterIdentityServiceTypes(registry);
+    RegisterConsentServiceTypes(registry);
 }
 
 }  // namespace game

@@ -130,7 +130,8 @@ void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
                                            {"languages", Board::languages},
                                            {"liveOps_playMenu", Board::liveOps_playMenu},
                                            {"liveOps_resultPage", Board::liveOps_resultPage},
-                                           {"settings", Board::settings}});
+                                           {"settings", Board::settings},
+                                           {"consent", Board::consent}});
     registry.RegisterEnum<AnimDirection>("AnimDirection", {{"up", AnimDirection::up},
                                                            {"down", AnimDirection::down},
                                                            {"right", AnimDirection::right},

@@ -218,18 +218,22 @@ void SettingsStore::DeleteAll() {
     }
 }
 
-void SettingsStore::Save() {
+bool SettingsStore::Save() {
     if (!database_.IsOpen() || !Flush()) {
-        return;
+        return false;
     }
+    bool durable = true;
     if (std::string problem = database_.Checkpoint(); !problem.empty()) {
         Console::LogError("settings: could not sync " + file_.string() + " to disk (" + problem +
                           ")");
+        durable = false;
     }
     fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
     if (!SyncFolder(folder)) {
         Console::LogError("settings: could not sync the folder " + folder.string() + " to disk");
+        durable = false;
     }
+    return durable;
 }
 
 }  // namespace engine

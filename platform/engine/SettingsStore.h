@@ -56,8 +56,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes what is pending; then every change also survives losing power.
-    void Save();
+    // Writes what is pending; then every change also survives losing power. False when that
+    // could not be done (reported on the console), or the values live in memory only.
+    bool Save();
 
     const std::filesystem::path& file() const { return file_; }
     // False when the database could not be opened and values live in memory only.

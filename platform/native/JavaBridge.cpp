@@ -68,6 +68,17 @@ JavaValue JavaBridge::CallStatic(std::string_view className, std::string_view me
     return (*handler)(arguments);
 }
 
+JavaValue JavaBridge::GetStatic(std::string_view className, std::string_view field) {
+    std::shared_ptr<JavaClassDefinition> definition = Find(className);
+    Record({std::string(className), std::string(field), {}, true});
+    const JavaClassDefinition::StaticField* getter = definition->FindStaticField(field);
+    if (getter == nullptr) {
+        throw JavaException("java.lang.NoSuchFieldError: " + std::string(className) + "." +
+                            std::string(field));
+    }
+    return (*getter)();
+}
+
 void JavaBridge::SetMessageReceiver(MessageReceiver receiver) {
     State& state = Shared();
     std::lock_guard lock(state.mutex);

@@ -46,6 +46,10 @@ public:
         return ValueOr<T>(CallStatic(className, method, std::move(arguments)), std::move(fallback));
     }
 
+    // Reads a static field; recorded as a static call named after the field. Throws
+    // JavaException for an unknown class or field.
+    static JavaValue GetStatic(std::string_view className, std::string_view field);
+
     // Messages from Java code to an engine object by name, as (object, method, text).
     using MessageReceiver = std::function<void(std::string_view object, std::string_view method,
                                                std::string_view text)>;

@@ -17,6 +17,11 @@ JavaClassDefinition& JavaClassDefinition::OnStaticCall(std::string method, Stati
     return *this;
 }
 
+JavaClassDefinition& JavaClassDefinition::OnStaticField(std::string field, StaticField getter) {
+    staticFields_[std::move(field)] = std::move(getter);
+    return *this;
+}
+
 const JavaClassDefinition::Method* JavaClassDefinition::FindMethod(std::string_view method) const {
     auto found = methods_.find(method);
     return found == methods_.end() ? nullptr : &found->second;
@@ -26,6 +31,12 @@ const JavaClassDefinition::StaticMethod* JavaClassDefinition::FindStaticMethod(
     std::string_view method) const {
     auto found = staticMethods_.find(method);
     return found == staticMethods_.end() ? nullptr : &found->second;
+}
+
+const JavaClassDefinition::StaticField* JavaClassDefinition::FindStaticField(
+    std::string_view field) const {
+    auto found = staticFields_.find(field);
+    return found == staticFields_.end() ? nullptr : &found->second;
 }
 
 }  // namespace native

@@ -19,6 +19,8 @@ enum class Board : std::int32_t {
     liveOps_playMenu = 9,
     liveOps_resultPage = 10,
     settings = 12,
+    // The privacy dialog, where the device draws none.
+    consent = 13,
 };
 
 }  // namespace game

@@ -26,6 +26,14 @@ long long StoredCoins(const std::filesystem::path& data) {
     return std::stoll(text);
 }
 
+// A stored integer of the data folder, as a relaunch reads it.
+int StoredInt(const std::filesystem::path& data, const std::string& key) {
+    engine::EngineOptions options;
+    options.dataDir = data;
+    engine::Engine engine(options);
+    return engine::Settings().GetInt(key, 0);
+}
+
 class AutoplayTest : public ::testing::Test {
 protected:
     void SetUp() override { root = testing_support::MakeTempFolder("airtime-autoplay"); }
@@ -61,6 +69,10 @@ TEST_F(AutoplayTest, ARunsPrintedCoinsAreWhatTheStoredBalanceGained) {
     EXPECT_EQ(after - before, gained);
     EXPECT_EQ(after, std::stoll(match[2].str()));
     EXPECT_NE(outcome.out.find("x real time"), std::string::npos) << outcome.out;
+    // The first launch asked for consent, and the headless script answered for the player.
+    for (const char* type : {"PrivacyPolicy", "Analytics", "Profiling", "Over16YearsOld"}) {
+        EXPECT_EQ(StoredInt(data, std::string("consent_status_") + type), 1) << type;
+    }
 }
 
 TEST_F(AutoplayTest, SomeRunsWatchTheResultVideoAndTakeItsMultipliedCoins) {

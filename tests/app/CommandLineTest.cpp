@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"late_2105", "--headless --frames 600 --start-time 4294000000", 0,
                            "airtime: framework started"},
                       Case{"past_the_stored_range", "--headless --frames 1 --start-time 4294967296",
-                           2, "--start-time needs a Unix time in seconds from 0 to 4294967295"}),
+                           2, "--start-time needs a Unix time in seconds from 0 to 4294967295"},
+                      Case{"help_standins", "--help", 0, "--standins FILE"},
+                      Case{"missing_standins", "--headless --frames 1 --standins /nonexistent.json",
+                           2, "cannot read the stand-in script /nonexistent.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrameworkStartTest, OneFrameStartsTheFrameworkAndSaysSoOnce) {

@@ -26,7 +26,8 @@ TEST_F(MainSceneTest, HoldsEveryBoardHiddenUntilShownOnOneCanvas) {
     const Board all[] = {Board::playMenu,         Board::gamePlay,           Board::resultPage,
                          Board::offlineEarnings,  Board::levelSelect,        Board::waitForPM,
                          Board::rateMe,           Board::carSelect,          Board::languages,
-                         Board::liveOps_playMenu, Board::liveOps_resultPage, Board::settings};
+                         Board::liveOps_playMenu, Board::liveOps_resultPage, Board::settings,
+                         Board::consent};
     for (Board board : all) {
         const std::string name = support::BoardLog::Name(board);
         game::BoardAnim* anim = manager->GetBoard(board);

@@ -46,6 +46,8 @@ public:
                 return "liveOps_resultPage";
             case game::Board::settings:
                 return "settings";
+            case game::Board::consent:
+                return "consent";
         }
         return std::to_string(static_cast<int>(board));
     }

@@ -321,6 +321,21 @@ public:
         }
         return slot;
     }
+    // The localization service reads and writes text values only.
+    std::shared_ptr<framework::ISmartPropertyOf<int>> GetIntProperty(std::string_view,
+                                                                     std::string_view,
+                                                                     int) override {
+        return nullptr;
+    }
+    bool IsContainerInitialized(std::string_view) const override { return true; }
+    framework::Event<const std::string&>& ContainerInitializationSucceeded() override {
+        return initialized;
+    }
+    void Save(std::string_view container, SaveCallback callback) override {
+        callback(std::string(container), true);
+    }
+
+    framework::Event<const std::string&> initialized;
 
 protected:
     void InitializeService() override {}

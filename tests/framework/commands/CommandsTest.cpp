@@ -38,6 +38,16 @@ public:
         std::string_view, std::string_view, std::string_view defaultValue) override {
         return std::make_shared<SmartProperty<std::string>>(std::string(defaultValue));
     }
+    // The commands use only the setters; the rest answers as a service with no data.
+    std::shared_ptr<ISmartPropertyOf<int>> GetIntProperty(std::string_view, std::string_view,
+                                                          int) override {
+        return nullptr;
+    }
+    bool IsContainerInitialized(std::string_view) const override { return false; }
+    Event<const std::string&>& ContainerInitializationSucceeded() override { return initialized; }
+    void Save(std::string_view, SaveCallback) override {}
+
+    Event<const std::string&> initialized;
 
 protected:
     void InitializeService() override {}

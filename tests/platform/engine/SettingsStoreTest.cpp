@@ -275,7 +275,7 @@ TEST_F(SettingsStoreTest, SaveLeavesEverythingInTheDatabaseFileItself) {
     for (const auto& [key, value] : Samples()) {
         Set(store, key, value);
     }
-    store.Save();
+    EXPECT_TRUE(store.Save());
     // A copy of the main file alone, without its write-ahead log, must hold every value.
     fs::path copy = folder_ / "copy.db";
     fs::copy_file(file_, copy);
@@ -439,7 +439,7 @@ TEST_F(SettingsStoreTest, AnUnusableLocationIsReportedAndTheStoreWorksInMemory) 
         EXPECT_EQ(store.GetString("car"), "jeep");
         store.DeleteKey("coins");
         EXPECT_FALSE(store.HasKey("coins"));
-        store.Save();
+        EXPECT_FALSE(store.Save()) << "nothing in memory is durable";
         EXPECT_THAT(errors_, SizeIs(1));
     }
     EXPECT_TRUE(fs::is_directory(folder_ / "a-folder.db"));

@@ -28,7 +28,8 @@ protected:
                         self.Set("listener", args.at(0));
                         return JavaValue{};
                     })
-            .OnStaticCall("version", [](const JavaArguments&) { return JavaValue{"1.2"}; });
+            .OnStaticCall("version", [](const JavaArguments&) { return JavaValue{"1.2"}; })
+            .OnStaticField("current", [] { return JavaValue{std::int64_t{3}}; });
     }
     void TearDown() override { JavaBridge::Reset(); }
 };
@@ -49,6 +50,16 @@ TEST_F(JavaBridgeTest, ObjectsStaticCallsAndTheRecord) {
     EXPECT_EQ(JavaBridge::CallsTo("com.example.Counter", "increment").size(), 1u);
     JavaBridge::ClearCalls();
     EXPECT_TRUE(JavaBridge::Calls().empty());
+}
+
+TEST_F(JavaBridgeTest, StaticFieldsAreReadAtEachAccessAndRecorded) {
+    EXPECT_EQ(ValueOr<std::int64_t>(JavaBridge::GetStatic("com.example.Counter", "current"), 0),
+              3);
+    auto reads = JavaBridge::CallsTo("com.example.Counter", "current");
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_TRUE(reads[0].isStatic);
+    EXPECT_THROW(JavaBridge::GetStatic("com.example.Counter", "missing"), JavaException);
+    EXPECT_THROW(JavaBridge::GetStatic("com.example.Missing", "current"), JavaException);
 }
 
 TEST_F(JavaBridgeTest, UnknownClassesAndMethodsThrow) {
