@@ -233,11 +233,10 @@ void GlRenderer::DrawParticles(const CameraFrame& frame, const View& view) {
 }
 
 void GlRenderer::DrawOverlay(const OverlayBatch& batch) {
-    if (frame_.framebuffer == 0 || batch.quads.empty()) {
+    if (batch.quads.empty() || !BindFrame()) {
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
-    glViewport(0, 0, frame_.width, frame_.height);
+    ClearIfPending();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
