@@ -7,7 +7,6 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SettingsStore.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/WindowRenderer.h"
@@ -26,7 +25,14 @@ constexpr auto kPacingSlack = std::chrono::milliseconds(2);
 }  // namespace
 
 WindowSession::WindowSession(engine::Engine& engine, std::unique_ptr<window::Window> window)
-    : engine_(engine), window_(std::move(window)), input_(input::InputSystem::Instance()) {
+    : engine_(engine),
+      window_(std::move(window)),
+      input_(input::InputSystem::Instance()),
+      lifecycle_(engine, [this](bool quiet) {
+          if (audio_ != nullptr) {
+              audio_->SetDevicePaused(quiet);
+          }
+      }) {
     device::Device::Current().Install(
         std::unique_ptr<device::IScreen>(std::make_unique<window::WindowScreen>(*window_)));
     Resize();
@@ -61,65 +67,28 @@ void WindowSession::Resize() {
                     window_->pixelHeight());
 }
 
-void WindowSession::SetMinimized(bool minimized) {
-    if (minimized == minimized_) {
+void WindowSession::Handle(input::SdlInput::Notice notice) {
+    if (notice == input::SdlInput::Notice::Resized) {
+        Resize();
         return;
     }
-    minimized_ = minimized;
-    if (audio_ != nullptr) {
-        audio_->SetDevicePaused(minimized);
-    }
-    engine_.SendApplicationPause(minimized);
-    if (!minimized) {
+    const bool wasMinimized = lifecycle_.minimized();
+    lifecycle_.Handle(notice);
+    if (wasMinimized && !lifecycle_.minimized()) {
         nextFrame_ = std::chrono::steady_clock::now();
     }
 }
 
-void WindowSession::Handle(input::SdlInput::Notice notice) {
-    using Notice = input::SdlInput::Notice;
-    switch (notice) {
-        case Notice::Quit:
-            Close();
-            break;
-        case Notice::FocusGained:
-            engine_.SendApplicationFocus(true);
-            break;
-        case Notice::FocusLost:
-            engine_.SendApplicationFocus(false);
-            break;
-        case Notice::Minimized:
-            SetMinimized(true);
-            break;
-        case Notice::Restored:
-            SetMinimized(false);
-            break;
-        case Notice::Resized:
-            Resize();
-            break;
-        case Notice::None:
-            break;
-    }
-}
-
 void WindowSession::Close() {
-    if (closed_) {
-        return;
-    }
-    closed_ = true;
-    // What a phone does when its app is swiped away: pause first, then quit.
-    if (!minimized_) {
-        engine_.SendApplicationPause(true);
-    }
-    engine_.Quit();
-    engine::Settings().Save();
+    lifecycle_.Close();
 }
 
 void WindowSession::PumpEvents() {
     SDL_Event event;
-    while (!closed_ && window_->PollEvent(event)) {
+    while (!closed() && window_->PollEvent(event)) {
         Handle(input_.Handle(event));
     }
-    while (!closed_ && minimized_) {
+    while (!closed() && lifecycle_.minimized()) {
         if (window_->WaitEvent(event, kMinimizedWait)) {
             Handle(input_.Handle(event));
         }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/WindowLifecycle.h"
 #include "platform/input/SdlInput.h"
 #include "platform/window/Window.h"
 
@@ -33,7 +34,7 @@ public:
     // is back or closed.
     void PumpEvents();
     // The window was closed: the pause and quit callbacks have run and progress is saved.
-    bool closed() const { return closed_; }
+    bool closed() const { return lifecycle_.closed(); }
     // Closes as the window's close button does.
     void Close();
     void Present();
@@ -47,14 +48,12 @@ public:
 private:
     void Handle(input::SdlInput::Notice notice);
     void Resize();
-    void SetMinimized(bool minimized);
 
     engine::Engine& engine_;
     std::unique_ptr<window::Window> window_;
     input::SdlInput input_;
     audio::SdlAudioBackEnd* audio_ = nullptr;
-    bool minimized_ = false;
-    bool closed_ = false;
+    WindowLifecycle lifecycle_;
     std::chrono::steady_clock::time_point nextFrame_{};
 };
 

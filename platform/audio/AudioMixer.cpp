@@ -118,11 +118,8 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames) const {
     double position = voice.position;
     for (int frame = start; frame < frames; ++frame) {
         if (position >= static_cast<double>(length)) {
-            if (!voice.loop) {
-                voice.position = position;
-                return false;
-            }
-            position = std::fmod(position, static_cast<double>(length));
+            voice.position = position;
+            return false;
         }
         // Linear interpolation toward the next frame (the first one again when looping).
         const auto index = static_cast<std::int64_t>(position);
@@ -143,12 +140,12 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames) const {
             out[frame * 2 + 1] += value;
         }
         position += step;
+        if (voice.loop && position >= static_cast<double>(length)) {
+            position = std::fmod(position, static_cast<double>(length));
+        }
     }
     voice.position = position;
-    if (!voice.loop && position >= static_cast<double>(length)) {
-        return false;
-    }
-    return true;
+    return voice.loop || position < static_cast<double>(length);
 }
 
 void AudioMixer::Mix(float* out, int frames) {
