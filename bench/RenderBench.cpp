@@ -84,7 +84,8 @@ void Measure(const char* moment, engine::Engine& engine,
     auto nullBackEnd = render::RenderWorld::Current().SwapBackEnd(std::move(gl));
     // The first frame uploads meshes, textures and glyphs.
     engine.Tick();
-    auto* offscreen = static_cast<render::OffscreenRenderer*>(&render::RenderWorld::Current().backEnd());
+    auto* offscreen =
+        static_cast<render::OffscreenRenderer*>(&render::RenderWorld::Current().backEnd());
     const FrameTimes drawn = MedianFrame(engine, [offscreen] { offscreen->ReadFrame(); });
     auto back = render::RenderWorld::Current().SwapBackEnd(std::move(nullBackEnd));
     gl.reset(static_cast<render::OffscreenRenderer*>(back.release()));
@@ -119,7 +120,8 @@ int main() {
         engine::Settings().SetInt("attemptsCounter", 1);
         engine.scenes().Load("Main", engine::LoadSceneMode::Single);
         const double settle = engine.time().unscaledTime + 3;
-        RunUntil(engine, [&] { return engine.time().unscaledTime >= settle; }, 4);
+        RunUntil(
+            engine, [&] { return engine.time().unscaledTime >= settle; }, 4);
         game::NewCarCounterManager* cars = game::NewCarCounterManager::Instance();
         if (cars == nullptr || cars->CarScript() == nullptr) {
             throw std::runtime_error("the main scene did not load its car");
@@ -130,14 +132,18 @@ int main() {
         const engine::Vector2 centre{640, 360};
         game::GameManager::Instance()->StartGameplay();
         input.PointerDown(0, centre);
-        RunUntil(engine, [&] { return cars->CarScript()->afterJump; }, 60);
+        RunUntil(
+            engine, [&] { return cars->CarScript()->afterJump; }, 60);
         Measure("in flight", engine, gl);
         input.PointerUp(0, centre);
 
-        RunUntil(engine, [] {
-            game::BoardManager* boards = game::BoardManager::Instance();
-            return boards != nullptr && boards->CurrentBoardIs(game::Board::resultPage);
-        }, 90);
+        RunUntil(
+            engine,
+            [] {
+                game::BoardManager* boards = game::BoardManager::Instance();
+                return boards != nullptr && boards->CurrentBoardIs(game::Board::resultPage);
+            },
+            90);
         Measure("result board", engine, gl);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render bench: %s\n", e.what());

@@ -52,27 +52,28 @@ void Measure(const char* moment, engine::Engine& engine, app::WindowSession& ses
         const auto start = std::chrono::steady_clock::now();
         const double startProcessor = ProcessMilliseconds();
         Frame(engine, session);
-        wall.push_back(std::chrono::duration<double, std::milli>(
-                           std::chrono::steady_clock::now() - start)
-                           .count());
+        wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         processor.push_back(ProcessMilliseconds() - startProcessor);
     }
     std::sort(wall.begin(), wall.end());
     std::sort(processor.begin(), processor.end());
-    std::printf("%-10s window %6.2f ms a frame (goal < 8; 90th percentile %6.2f; processor %6.2f)\n",
-                moment, wall[wall.size() / 2], wall[wall.size() * 9 / 10],
-                processor[processor.size() / 2]);
+    std::printf(
+        "%-10s window %6.2f ms a frame (goal < 8; 90th percentile %6.2f; processor %6.2f)\n",
+        moment, wall[wall.size() / 2], wall[wall.size() * 9 / 10], processor[processor.size() / 2]);
 }
 
 int RunUnderXvfb(char* self) {
     std::printf("no display: running under xvfb-run\n");
     std::fflush(stdout);
-    const char* args[] = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -nolisten tcp", self,
-                          nullptr};
+    const char* args[] = {"xvfb-run", "-a",   "-s", "-screen 0 1280x720x24 -nolisten tcp",
+                          self,       nullptr};
     setenv("AIRTIME_WINDOW_BENCH_NESTED", "1", 1);
     execvp("xvfb-run", const_cast<char* const*>(args));
-    std::fprintf(stderr, "window bench: skipped, xvfb-run is not installed (scripts/setup "
-                         "installs xvfb)\n");
+    std::fprintf(stderr,
+                 "window bench: skipped, xvfb-run is not installed (scripts/setup "
+                 "installs xvfb)\n");
     return 0;
 }
 

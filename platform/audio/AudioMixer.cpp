@@ -53,8 +53,8 @@ std::shared_ptr<const MixerClip> MixerClip::From(const AudioClip& clip) {
     mixed->samples.resize(static_cast<std::size_t>(frames * mixed->channels));
     for (std::int64_t frame = 0; frame < frames; ++frame) {
         for (int c = 0; c < mixed->channels; ++c) {
-            mixed->samples[static_cast<std::size_t>(frame * mixed->channels + c)] = SampleAt(
-                clip.data(), static_cast<std::size_t>(frame * channels + c), bits, real);
+            mixed->samples[static_cast<std::size_t>(frame * mixed->channels + c)] =
+                SampleAt(clip.data(), static_cast<std::size_t>(frame * channels + c), bits, real);
         }
     }
     return mixed;

@@ -14,9 +14,7 @@ struct MixerClip {
     std::vector<float> samples;
     int channels = 1;
     int frequency = 1;
-    std::int64_t frames() const {
-        return static_cast<std::int64_t>(samples.size()) / channels;
-    }
+    std::int64_t frames() const { return static_cast<std::int64_t>(samples.size()) / channels; }
     static std::shared_ptr<const MixerClip> From(const AudioClip& clip);
 };
 

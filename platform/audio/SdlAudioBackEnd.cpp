@@ -20,8 +20,7 @@ constexpr int kBufferFrames = 512;
 SdlAudioBackEnd::SdlAudioBackEnd(engine::Engine& engine, const window::SdlLibrary& sdl)
     : engine_(engine), sdl_(sdl) {}
 
-std::unique_ptr<SdlAudioBackEnd> SdlAudioBackEnd::Open(engine::Engine& engine,
-                                                       std::string& error) {
+std::unique_ptr<SdlAudioBackEnd> SdlAudioBackEnd::Open(engine::Engine& engine, std::string& error) {
     const window::SdlLibrary* sdl = window::SdlLibrary::Load(error);
     if (sdl == nullptr) {
         return nullptr;
@@ -39,8 +38,8 @@ std::unique_ptr<SdlAudioBackEnd> SdlAudioBackEnd::Open(engine::Engine& engine,
     wanted.callback = &SdlAudioBackEnd::Callback;
     wanted.userdata = backEnd.get();
     SDL_AudioSpec obtained{};
-    backEnd->device_ = sdl->SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    backEnd->device_ =
+        sdl->SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (backEnd->device_ == 0) {
         error = std::string("no audio device: ") + sdl->SDL_GetError();
         sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);

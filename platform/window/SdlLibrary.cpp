@@ -38,12 +38,12 @@ const SdlLibrary* SdlLibrary::Load(std::string& error) {
         return nullptr;
     }
     auto library = std::make_unique<SdlLibrary>();
-#define AIRTIME_SDL_RESOLVE(name)                                                       \
-    library->name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));          \
-    if (library->name == nullptr) {                                                     \
-        failure = "the SDL2 library lacks " #name " (SDL 2.0.18 or later is needed)";   \
-        error = failure;                                                                \
-        return nullptr;                                                                 \
+#define AIRTIME_SDL_RESOLVE(name)                                                     \
+    library->name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));        \
+    if (library->name == nullptr) {                                                   \
+        failure = "the SDL2 library lacks " #name " (SDL 2.0.18 or later is needed)"; \
+        error = failure;                                                              \
+        return nullptr;                                                               \
     }
     AIRTIME_SDL_FUNCTIONS(AIRTIME_SDL_RESOLVE)
 #undef AIRTIME_SDL_RESOLVE

@@ -12,7 +12,8 @@ namespace {
 
 std::string SdlError(const SdlLibrary& sdl, const char* what) {
     const char* why = sdl.SDL_GetError();
-    return std::string(what) + " failed: " + (why != nullptr && *why != 0 ? why : "no reason given");
+    return std::string(what) +
+           " failed: " + (why != nullptr && *why != 0 ? why : "no reason given");
 }
 
 bool Named(const char* variable) {

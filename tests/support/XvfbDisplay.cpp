@@ -57,7 +57,7 @@ std::unique_ptr<XvfbDisplay> XvfbDisplay::Start(std::string& error, bool& missin
         return nullptr;
     }
     const std::string writeEnd = std::to_string(fds[1]);
-    std::vector<std::string> args = {program,      "-displayfd", writeEnd, "-screen", "0",
+    std::vector<std::string> args = {program,       "-displayfd", writeEnd, "-screen", "0",
                                      "1280x720x24", "-nolisten",  "tcp",    "-noreset"};
     std::vector<char*> argv;
     for (std::string& arg : args) {

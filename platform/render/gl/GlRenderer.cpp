@@ -270,8 +270,7 @@ void GlRenderer::SetFog(GlProgram& program, const CameraFrame& frame, const View
     const RenderSettingsState& s = frame.settings;
     glUniform1i(program.Uniform("uFogMode"), s.fog ? static_cast<int>(s.fogMode) : 0);
     SetColor3(program.Uniform("uFogColor"), s.fogColor);
-    glUniform3f(program.Uniform("uFogParams"), s.fogStartDistance, s.fogEndDistance,
-                s.fogDensity);
+    glUniform3f(program.Uniform("uFogParams"), s.fogStartDistance, s.fogEndDistance, s.fogDensity);
     glUniform3f(program.Uniform("uCameraPosition"), view.position.x, view.position.y,
                 view.position.z);
 }
@@ -422,7 +421,8 @@ Bitmap GlRenderer::ReadFrame() {
     // player would see.
     const std::size_t row = static_cast<std::size_t>(frame_.width) * 4;
     for (int y = 0; y < frame_.height; ++y) {
-        const std::uint8_t* from = &readBack_[static_cast<std::size_t>(frame_.height - 1 - y) * row];
+        const std::uint8_t* from =
+            &readBack_[static_cast<std::size_t>(frame_.height - 1 - y) * row];
         std::uint8_t* to = &bitmap.rgba[static_cast<std::size_t>(y) * row];
         std::memcpy(to, from, row);
         for (std::size_t i = 3; i < row; i += 4) {

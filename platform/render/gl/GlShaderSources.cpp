@@ -3,18 +3,19 @@
 namespace render::gl::shaders {
 
 namespace {
-#define AIRTIME_FOG_GLSL                                                              \
-    "uniform int uFogMode;\n"                                                         \
-    "uniform vec3 uFogColor;\n"                                                       \
-    "uniform vec3 uFogParams;\n" /* start, end, density */                            \
-    "uniform vec3 uCameraPosition;\n"                                                 \
-    "float FogVisibility(vec3 world) {\n"                                             \
-    "    float d = length(world - uCameraPosition);\n"                                \
-    "    if (uFogMode == 1) return clamp((uFogParams.y - d) /\n"                      \
-    "        max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0);\n"                   \
-    "    if (uFogMode == 2) return clamp(exp(-uFogParams.z * d), 0.0, 1.0);\n"        \
-    "    if (uFogMode == 3) { float e = uFogParams.z * d; return clamp(exp(-e * e), 0.0, 1.0); }\n" \
-    "    return 1.0;\n"                                                               \
+#define AIRTIME_FOG_GLSL                                                                         \
+    "uniform int uFogMode;\n"                                                                    \
+    "uniform vec3 uFogColor;\n"                                                                  \
+    "uniform vec3 uFogParams;\n" /* start, end, density */                                       \
+    "uniform vec3 uCameraPosition;\n"                                                            \
+    "float FogVisibility(vec3 world) {\n"                                                        \
+    "    float d = length(world - uCameraPosition);\n"                                           \
+    "    if (uFogMode == 1) return clamp((uFogParams.y - d) /\n"                                 \
+    "        max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0);\n"                              \
+    "    if (uFogMode == 2) return clamp(exp(-uFogParams.z * d), 0.0, 1.0);\n"                   \
+    "    if (uFogMode == 3) { float e = uFogParams.z * d; return clamp(exp(-e * e), 0.0, 1.0); " \
+    "}\n"                                                                                        \
+    "    return 1.0;\n"                                                                          \
     "}\n"
 }  // namespace
 
