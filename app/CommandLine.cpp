@@ -23,7 +23,10 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
     return "usage: airtime [flags]\n"
+           "  With a display (DISPLAY or WAYLAND_DISPLAY) the game opens a window; without\n"
+           "  one it runs headless, and with no flags at all the scripted player plays.\n"
            "  --headless          run without a window on the virtual clock, as fast as it can\n"
+           "  --size WxH          the window's size (default 1280x720; 720x1280 is portrait)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
            "  --start-time T      start the clock at Unix time T, at most 4294967295\n"
@@ -51,6 +54,7 @@ const char* UsageText() {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
                                             std::string& error) {
     CommandLine line;
+    line.bare = arguments.empty();
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         auto value = [&](const char* what) -> const std::string* {
@@ -62,6 +66,22 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         };
         if (flag == "--headless") {
             line.headless = true;
+        } else if (flag == "--size") {
+            const std::string* text = value("a size such as 1280x720");
+            if (text == nullptr)
+                return std::nullopt;
+            const std::size_t x = text->find('x');
+            int width = 0;
+            int height = 0;
+            if (x == std::string::npos || !ParseNumber(text->substr(0, x), width) ||
+                !ParseNumber(text->substr(x + 1), height) || width < 160 || height < 160 ||
+                width > 16384 || height > 16384) {
+                error = "--size needs a width and height of 160 to 16384 such as 1280x720, not '" +
+                        *text + "'";
+                return std::nullopt;
+            }
+            line.windowWidth = width;
+            line.windowHeight = height;
         } else if (flag == "--help" || flag == "-h") {
             line.help = true;
         } else if (flag == "--autoplay") {

@@ -8,7 +8,12 @@
 namespace app {
 
 struct CommandLine {
+    // No flags at all: a window when there is a display, else headless autoplay.
+    bool bare = false;
     bool headless = false;
+    // The window's size in points.
+    int windowWidth = 1280;
+    int windowHeight = 720;
     bool help = false;
     bool autoplay = false;
     int runs = 3;

@@ -16,6 +16,7 @@
 #include "app/RuntimeValues.h"
 #include "app/Screenshots.h"
 #include "app/TypeRegistration.h"
+#include "app/WindowSession.h"
 #include "monetization/kit/StandInScript.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Application.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/SceneSystem.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/math/Random.h"
+#include "platform/window/Window.h"
 
 namespace {
 
@@ -64,8 +66,18 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText(), stdout);
         return 0;
     }
-    if (!line->headless) {
-        std::fprintf(stderr, "airtime: this build has no window yet; running headless\n");
+    // A window when there is a display and the run is not one of offscreen pictures; opening
+    // it is the first use of SDL, so a headless run never loads SDL or GL.
+    std::unique_ptr<window::Window> window;
+    const bool offscreenOnly = !line->screenshot.empty() || !line->screenshots.empty();
+    if (!line->headless && !offscreenOnly && window::Window::DisplayNamed()) {
+        window = window::Window::Open({line->windowWidth, line->windowHeight, "Airtime"}, error);
+        if (!window) {
+            std::fprintf(stderr, "airtime: no window (%s); running headless\n", error.c_str());
+        }
+    }
+    if (!window && line->bare) {
+        line->autoplay = true;
     }
 
     std::signal(SIGINT, RequestStop);
@@ -73,8 +85,8 @@ int main(int argc, char** argv) {
 
     try {
         engine::EngineOptions options;
-        options.batchMode = true;
-        options.virtualClock = true;
+        options.batchMode = window == nullptr;
+        options.virtualClock = window == nullptr;
         options.dataDir = line->dataDir;
         options.assetsDir = line->assetsDir;
         options.startUnixTime = line->startTime;
@@ -136,10 +148,22 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             });
         }
+        std::optional<app::WindowSession> session;
+        if (window) {
+            std::fprintf(stderr, "airtime: playing in a window (%s)\n",
+                         window->description().c_str());
+            session.emplace(engine, std::move(window));
+        }
         const auto wallStart = std::chrono::steady_clock::now();
         auto load = engine.scenes().Load(line->scene, engine::LoadSceneMode::Single);
         long long frame = 0;
         while (!stopRequested && !engine.quitRequested()) {
+            if (session) {
+                session->PumpEvents();
+                if (session->closed()) {
+                    break;
+                }
+            }
             if (player) {
                 player->BeforeFrame();
                 if (player->finished()) {
@@ -157,6 +181,10 @@ int main(int argc, char** argv) {
             }
             engine.Tick();
             ++frame;
+            if (session) {
+                session->Present();
+                session->WaitForNextFrame();
+            }
             if (screenshots) {
                 if (!screenshots->AfterFrame(engine)) {
                     return 1;
@@ -169,6 +197,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "airtime: %s\n", load->error().c_str());
                 return 2;
             }
+        }
+        if (session) {
+            // However the loop ended (the window closed, the frames ran out, an interrupt, the
+            // game quit), the game pauses, quits and keeps its progress.
+            session->Close();
         }
         if (!line->screenshot.empty() && (!screenshots || !screenshots->done())) {
             std::fprintf(stderr, "airtime: the run ended before %.2f s; no screenshot written\n",

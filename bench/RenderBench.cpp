@@ -2,7 +2,11 @@
 // moments of a run: the play menu, a frame in flight and the result board, each printed beside
 // the same frames with the null renderer. A frame here is one whole engine tick, game logic
 // included, and the read-back of its picture, so the difference is what drawing costs. Goal:
-// under 8 ms a frame.
+// under 8 ms a frame. Beside the wall time stands the processor time of the whole process
+// (every llvmpipe thread included): on a busy machine the wall time swings with what else
+// runs, the work a frame takes much less.
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,34 +47,51 @@ void RunUntil(engine::Engine& engine, const std::function<bool()>& done, double 
     }
 }
 
-// Median milliseconds of a frame with the back end that is in; `finish` waits for the picture
-// (llvmpipe draws on its own threads), so the time is the whole frame's.
-double MedianFrame(engine::Engine& engine, const std::function<void()>& finish) {
-    std::vector<double> times;
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct FrameTimes {
+    double wall = 0;       // median milliseconds
+    double processor = 0;  // median milliseconds of all the process's threads
+};
+
+// Medians of a frame with the back end that is in; `finish` waits for the picture (llvmpipe
+// draws on its own threads), so the time is the whole frame's.
+FrameTimes MedianFrame(engine::Engine& engine, const std::function<void()>& finish) {
+    std::vector<double> wall;
+    std::vector<double> processor;
     for (int i = 0; i < kFrames; ++i) {
         const auto start = Wall::now();
+        const double startProcessor = ProcessMilliseconds();
         engine.Tick();
         finish();
-        times.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
+        wall.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
+        processor.push_back(ProcessMilliseconds() - startProcessor);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::sort(wall.begin(), wall.end());
+    std::sort(processor.begin(), processor.end());
+    return {wall[wall.size() / 2], processor[processor.size() / 2]};
 }
 
 // The same frames drawn by both back ends: null first, then OpenGL, from one game state each
 // (the game goes on between the two, which the medians absorb).
 void Measure(const char* moment, engine::Engine& engine,
              std::unique_ptr<render::OffscreenRenderer>& gl) {
-    const double null = MedianFrame(engine, [] {});
+    const FrameTimes null = MedianFrame(engine, [] {});
     auto nullBackEnd = render::RenderWorld::Current().SwapBackEnd(std::move(gl));
     // The first frame uploads meshes, textures and glyphs.
     engine.Tick();
-    auto* offscreen = static_cast<render::OffscreenRenderer*>(&render::RenderWorld::Current().backEnd());
-    const double drawn = MedianFrame(engine, [offscreen] { offscreen->ReadFrame(); });
+    auto* offscreen =
+        static_cast<render::OffscreenRenderer*>(&render::RenderWorld::Current().backEnd());
+    const FrameTimes drawn = MedianFrame(engine, [offscreen] { offscreen->ReadFrame(); });
     auto back = render::RenderWorld::Current().SwapBackEnd(std::move(nullBackEnd));
     gl.reset(static_cast<render::OffscreenRenderer*>(back.release()));
-    std::printf("%-12s OpenGL %6.2f ms a frame (goal < 8), null renderer %5.2f ms\n", moment,
-                drawn, null);
+    std::printf(
+        "%-12s OpenGL %6.2f ms a frame (goal < 8; processor %6.2f ms), null renderer %5.2f ms\n",
+        moment, drawn.wall, drawn.processor, null.wall);
 }
 
 }  // namespace
@@ -99,7 +120,8 @@ int main() {
         engine::Settings().SetInt("attemptsCounter", 1);
         engine.scenes().Load("Main", engine::LoadSceneMode::Single);
         const double settle = engine.time().unscaledTime + 3;
-        RunUntil(engine, [&] { return engine.time().unscaledTime >= settle; }, 4);
+        RunUntil(
+            engine, [&] { return engine.time().unscaledTime >= settle; }, 4);
         game::NewCarCounterManager* cars = game::NewCarCounterManager::Instance();
         if (cars == nullptr || cars->CarScript() == nullptr) {
             throw std::runtime_error("the main scene did not load its car");
@@ -110,14 +132,18 @@ int main() {
         const engine::Vector2 centre{640, 360};
         game::GameManager::Instance()->StartGameplay();
         input.PointerDown(0, centre);
-        RunUntil(engine, [&] { return cars->CarScript()->afterJump; }, 60);
+        RunUntil(
+            engine, [&] { return cars->CarScript()->afterJump; }, 60);
         Measure("in flight", engine, gl);
         input.PointerUp(0, centre);
 
-        RunUntil(engine, [] {
-            game::BoardManager* boards = game::BoardManager::Instance();
-            return boards != nullptr && boards->CurrentBoardIs(game::Board::resultPage);
-        }, 90);
+        RunUntil(
+            engine,
+            [] {
+                game::BoardManager* boards = game::BoardManager::Instance();
+                return boards != nullptr && boards->CurrentBoardIs(game::Board::resultPage);
+            },
+            90);
         Measure("result board", engine, gl);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render bench: %s\n", e.what());

@@ -68,6 +68,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name,
             const bool pcm =
                 format == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
             const bool real = format == kFormatFloat && bits == 32;
+            clip->float_ = real;
             if (!pcm && !real) {
                 error = "unsupported sample format " + std::to_string(format) + " with " +
                         std::to_string(bits) + " bits";

@@ -18,6 +18,8 @@ public:
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     int bitsPerSample() const { return bitsPerSample_; }
+    // 32-bit float samples rather than integers.
+    bool isFloat() const { return float_; }
     // Sample frames (one sample per channel each).
     std::int64_t samples() const { return samples_; }
     // Seconds at pitch 1.
@@ -40,6 +42,7 @@ private:
     int channels_ = 0;
     int frequency_ = 0;
     int bitsPerSample_ = 0;
+    bool float_ = false;
     std::int64_t samples_ = 0;
     std::vector<std::uint8_t> data_;
 };

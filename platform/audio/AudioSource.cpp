@@ -40,6 +40,8 @@ void AudioSource::PlayDelayed(float delay) {
         Submit(AudioEventKind::Stop, AudioSystem::Current().now());
     }
     const double now = AudioSystem::Current().now();
+    take_ = AudioSystem::Current().NextTake();
+    endedByItself_ = false;
     if (delay > 0) {
         state_ = State::Waiting;
         delayLeft_ = delay;
@@ -101,6 +103,7 @@ void AudioSource::Advance(float seconds) {
         return;
     }
     Submit(AudioEventKind::End, AudioSystem::Current().now());
+    endedByItself_ = true;
     state_ = State::Stopped;
     position_ = 0;
 }

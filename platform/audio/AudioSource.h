@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/audio/AudioBackEnd.h"
@@ -36,6 +37,13 @@ public:
     bool isPlaying() const { return state_ != State::Stopped; }
     // Seconds into the clip (0 while waiting for a delayed start).
     float time() const { return position_; }
+    // For an output that plays the sources itself: each Play or PlayDelayed is a new take,
+    // numbered uniquely for the engine; a take is waiting while its delay runs, and once it is
+    // over it either ran to its end or was stopped.
+    std::uint64_t take() const { return take_; }
+    bool waiting() const { return state_ == State::Waiting; }
+    float delayLeft() const { return state_ == State::Waiting ? delayLeft_ : 0.0f; }
+    bool endedByItself() const { return endedByItself_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -55,6 +63,8 @@ private:
     float position_ = 0;
     float delayLeft_ = 0;
     double startAt_ = 0;
+    std::uint64_t take_ = 0;
+    bool endedByItself_ = false;
     bool awoken_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ public:
 
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
+    // Every source that exists, playing or not.
+    const std::vector<AudioSource*>& sources() const { return sources_; }
+    std::uint64_t NextTake() { return ++takes_; }
     double now() const;
 
     void OnFrame();
@@ -46,6 +50,7 @@ private:
     RecordingAudioBackEnd* recording_ = nullptr;
     std::vector<std::shared_ptr<const AudioClip>> clips_;
     std::vector<AudioSource*> sources_;
+    std::uint64_t takes_ = 0;
 };
 
 // What the recording back end heard, for tests.

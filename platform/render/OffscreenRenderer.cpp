@@ -28,7 +28,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(std::string& error)
         error = "no offscreen OpenGL: " + error;
         return nullptr;
     }
-    impl->renderer = gl::GlRenderer::Create(error);
+    impl->renderer = gl::GlRenderer::Create(gl::GlRenderer::Target::Offscreen, error);
     if (!impl->renderer) {
         error = "the OpenGL renderer could not start: " + error;
         return nullptr;

@@ -114,7 +114,9 @@ void Canvas::Refresh() const {
     if (referenceResolution.x > 0 && referenceResolution.y > 0) {
         const float logWidth = std::log2(sw / referenceResolution.x);
         const float logHeight = std::log2(sh / referenceResolution.y);
-        scale = std::exp2(engine::Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
+        scale = screenMatchMode == ScreenMatchMode::Expand
+                    ? std::exp2(std::min(logWidth, logHeight))
+                    : std::exp2(engine::Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
     }
     const engine::Vector2 size{sw / scale, sh / scale};
     const bool first = screenWidth_ < 0;

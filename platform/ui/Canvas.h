@@ -13,12 +13,18 @@ class RectTransform;
 // A screen-space canvas: its elements are laid out in canvas units and drawn over the whole
 // screen. The canvas scales with the screen: the scale factor blends the width and height
 // ratios to the reference resolution logarithmically (`matchWidthOrHeight` 0 follows the
-// width, 1 the height), so the canvas size is the screen size divided by that factor.
+// width, 1 the height), so the canvas size is the screen size divided by that factor. In
+// `Expand` mode the factor is the smaller of the two ratios instead, so the whole reference
+// rectangle always fits and the canvas grows along the screen's extra width or height (a
+// portrait layout in a landscape window keeps every control on the screen).
 // The canvas object's Transform maps canvas units to screen pixels: world space of canvas
 // elements is the screen's pixel space.
 class Canvas final : public engine::Behaviour {
 public:
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
     engine::Vector2 referenceResolution{1080, 1920};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;
     // Canvases with a higher order are drawn over, and hit before, the others.
     int sortingOrder = 0;

@@ -56,6 +56,9 @@ void RegisterUiTypes(engine::ComponentRegistry& registry) {
     registry.RegisterEnum<VerticalWrapMode>(
         "VerticalWrapMode",
         {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+    registry.RegisterEnum<Canvas::ScreenMatchMode>(
+        "ScreenMatchMode", {{"MatchWidthOrHeight", Canvas::ScreenMatchMode::MatchWidthOrHeight},
+                            {"Expand", Canvas::ScreenMatchMode::Expand}});
     registry.RegisterEnum<Image::Type>("ImageType", {{"Simple", Image::Type::Simple},
                                                      {"Sliced", Image::Type::Sliced},
                                                      {"Tiled", Image::Type::Tiled},
@@ -78,6 +81,7 @@ void RegisterUiTypes(engine::ComponentRegistry& registry) {
         .Field("anchoredPosition", &RectTransform::placement_);
     registry.Register<Canvas>("Canvas")
         .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("screenMatchMode", &Canvas::screenMatchMode)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("sortingOrder", &Canvas::sortingOrder);
     registry.Register<CanvasGroup>("CanvasGroup")

@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"frames", "--headless --frames 600", 0, "airtime: framework started"},
                       Case{"seconds", "--headless --seconds 2 --start-time 1700000000", 0,
                            "airtime: framework started"},
-                      Case{"no_window_yet", "--frames 3", 0, "no window yet"},
+                      // A window when the environment has a display, headless otherwise.
+                      Case{"window_or_headless", "--frames 3", 0, "airtime: framework started"},
+                      Case{"help_size", "--help", 0, "--size WxH"},
+                      Case{"bad_size", "--size 1280", 2, "--size needs a width and height"},
+                      Case{"tiny_size", "--size 20x20", 2, "--size needs a width and height"},
                       Case{"help", "--help", 0, "--frames N"},
                       Case{"help_autoplay", "--help", 0, "--autoplay"},
                       Case{"help_runs", "--help", 0, "--runs N"},

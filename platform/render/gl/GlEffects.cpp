@@ -84,8 +84,8 @@ void PushQuad(std::vector<GlRenderer::SpriteVertex>& out, const Vector3 (&c)[4],
               const Color& color) {
     static const float uv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (int i : {0, 1, 2, 0, 2, 3}) {
-        out.push_back({c[i].x, c[i].y, c[i].z, uv[i][0], uv[i][1], color.r, color.g, color.b,
-                       color.a});
+        out.push_back(
+            {c[i].x, c[i].y, c[i].z, uv[i][0], uv[i][1], color.r, color.g, color.b, color.a});
     }
 }
 
@@ -106,8 +106,9 @@ void GlRenderer::DrawSkidMarks(const CameraFrame& frame, const View& view) {
         const Vector3 lift = section.normal * kMarkLift;
         const Vector3 corners[4] = {from.left + lift, section.left + lift, section.right + lift,
                                     from.right + lift};
-        PushQuad(vertices, corners,
-                 Color(0.08f, 0.08f, 0.08f, kMarkAlpha * std::clamp(section.intensity, 0.0f, 1.0f)));
+        PushQuad(
+            vertices, corners,
+            Color(0.08f, 0.08f, 0.08f, kMarkAlpha * std::clamp(section.intensity, 0.0f, 1.0f)));
     }
     DrawSprites(vertices, false, view, frame);
 }
@@ -135,7 +136,8 @@ void GlRenderer::DrawShadows(const CameraFrame& frame, const View& view) {
         const Vector3 h = mesh->boundsSize() * 0.5f;
         Footprint& print = bodies[body];
         for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 local{c.x + ((corner & 1) ? h.x : -h.x), c.y + ((corner & 2) ? h.y : -h.y),
+            const Vector3 local{c.x + ((corner & 1) ? h.x : -h.x),
+                                c.y + ((corner & 2) ? h.y : -h.y),
                                 c.z + ((corner & 4) ? h.z : -h.z)};
             const Vector3 p = toBody.MultiplyPoint3x4(local);
             print.minX = std::min(print.minX, p.x);
@@ -178,10 +180,9 @@ void GlRenderer::DrawShadows(const CameraFrame& frame, const View& view) {
         const float halfX = (print.maxX - print.minX) * 0.55f;
         const float halfZ = (print.maxZ - print.minZ) * 0.55f;
         const Vector3 at = ground.point + normal * kMarkLift;
-        const Vector3 corners[4] = {at - right * halfX - forward * halfZ,
-                                    at - right * halfX + forward * halfZ,
-                                    at + right * halfX + forward * halfZ,
-                                    at + right * halfX - forward * halfZ};
+        const Vector3 corners[4] = {
+            at - right * halfX - forward * halfZ, at - right * halfX + forward * halfZ,
+            at + right * halfX + forward * halfZ, at + right * halfX - forward * halfZ};
         PushQuad(vertices, corners, Color(0, 0, 0, alpha));
     }
     DrawSprites(vertices, true, view, frame);
@@ -219,7 +220,8 @@ void GlRenderer::DrawParticles(const CameraFrame& frame, const View& view) {
             const float speed = system->startSpeed * (0.6f + 0.4f * Unit(seed, 3));
             const Vector3 position = origin + direction * (speed * age) - carried * age +
                                      gravity * (0.5f * system->gravityModifier * age * age);
-            const float size = system->startSize * (0.6f + 0.8f * t) * (0.8f + 0.4f * Unit(seed, 4));
+            const float size =
+                system->startSize * (0.6f + 0.8f * t) * (0.8f + 0.4f * Unit(seed, 4));
             Color color = system->startColor;
             color.a *= (1 - t) * (1 - t);
             const Vector3 r = view.right * (size * 0.5f);
@@ -233,11 +235,10 @@ void GlRenderer::DrawParticles(const CameraFrame& frame, const View& view) {
 }
 
 void GlRenderer::DrawOverlay(const OverlayBatch& batch) {
-    if (frame_.framebuffer == 0 || batch.quads.empty()) {
+    if (batch.quads.empty() || !BindFrame()) {
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
-    glViewport(0, 0, frame_.width, frame_.height);
+    ClearIfPending();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -57,8 +57,9 @@ bool IsTransparent(const Material& material) {
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(Target target, std::string& error) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    renderer->target_ = target;
     if (!renderer->lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
         !renderer->sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
         !renderer->sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment,
@@ -112,19 +113,41 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::BeginFrame(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (frame_.width != width || frame_.height != height) {
+    if (target_ == Target::Window) {
+        frame_.width = width;
+        frame_.height = height;
+    } else if (frame_.width != width || frame_.height != height) {
         GlResources::Resize(frame_, width, height);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The first camera usually paints every pixel itself; the frame is cleared only when
+    // nothing does.
+    clearPending_ = true;
     interpolation_.clear();
     resources_.Collect();
 }
 
+bool GlRenderer::BindFrame() {
+    if (target_ == Target::Offscreen && frame_.framebuffer == 0) {
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+    glViewport(0, 0, frame_.width, frame_.height);
+    return true;
+}
+
+void GlRenderer::ClearIfPending() {
+    if (clearPending_) {
+        clearPending_ = false;
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+}
+
 void GlRenderer::EndFrame() {
+    if (BindFrame()) {
+        ClearIfPending();
+    }
     glFlush();
 }
 
@@ -179,13 +202,21 @@ void GlRenderer::Draw(const CameraFrame& frame) {
         width = target.width;
         height = target.height;
     } else {
-        if (frame_.framebuffer == 0) {
+        if (target_ == Target::Offscreen && frame_.framebuffer == 0) {
             GlResources::Resize(frame_, std::max(frame.pixelWidth, 1),
                                 std::max(frame.pixelHeight, 1));
         }
         glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
         width = frame_.width;
         height = frame_.height;
+        const bool paintsEverything = camera.clearFlags == CameraClearFlags::Skybox ||
+                                      camera.clearFlags == CameraClearFlags::SolidColor;
+        if (paintsEverything) {
+            clearPending_ = false;
+        } else {
+            glViewport(0, 0, width, height);
+            ClearIfPending();
+        }
     }
     glViewport(0, 0, width, height);
 
@@ -206,14 +237,17 @@ void GlRenderer::Draw(const CameraFrame& frame) {
 
     glDepthMask(GL_TRUE);
     const Color& background = frame.background;
+    bool sky = false;
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            if (frame.settings.skybox != nullptr) {
-                DrawSky(frame, view);
+            // The sky goes in after the opaque meshes and covers every pixel they leave, so
+            // the colour needs no clearing under it.
+            sky = frame.settings.skybox != nullptr;
+            if (sky) {
+                glClear(GL_DEPTH_BUFFER_BIT);
             } else {
                 glClearColor(background.r, background.g, background.b, background.a);
-                glClear(GL_COLOR_BUFFER_BIT);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             }
             break;
         case CameraClearFlags::SolidColor:
@@ -226,7 +260,7 @@ void GlRenderer::Draw(const CameraFrame& frame) {
         case CameraClearFlags::Nothing:
             break;
     }
-    DrawMeshes(frame, view);
+    DrawMeshes(frame, view, sky);
     DrawSkidMarks(frame, view);
     DrawShadows(frame, view);
     DrawParticles(frame, view);
@@ -236,8 +270,7 @@ void GlRenderer::SetFog(GlProgram& program, const CameraFrame& frame, const View
     const RenderSettingsState& s = frame.settings;
     glUniform1i(program.Uniform("uFogMode"), s.fog ? static_cast<int>(s.fogMode) : 0);
     SetColor3(program.Uniform("uFogColor"), s.fogColor);
-    glUniform3f(program.Uniform("uFogParams"), s.fogStartDistance, s.fogEndDistance,
-                s.fogDensity);
+    glUniform3f(program.Uniform("uFogParams"), s.fogStartDistance, s.fogEndDistance, s.fogDensity);
     glUniform3f(program.Uniform("uCameraPosition"), view.position.x, view.position.y,
                 view.position.z);
 }
@@ -258,7 +291,9 @@ void GlRenderer::DrawSky(const CameraFrame& frame, const View& view) {
     SetColor3(sky_.Uniform("uGround"), ground);
     glUniform1i(sky_.Uniform("uFog"), frame.settings.fog ? 1 : 0);
     SetColor3(sky_.Uniform("uFogColor"), frame.settings.fogColor);
-    glDisable(GL_DEPTH_TEST);
+    // On the far plane, behind everything drawn so far.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -267,7 +302,7 @@ void GlRenderer::DrawSky(const CameraFrame& frame, const View& view) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawMeshes(const CameraFrame& frame, const View& view) {
+void GlRenderer::DrawMeshes(const CameraFrame& frame, const View& view, bool sky) {
     struct Item {
         const MeshRenderer* renderer;
         std::shared_ptr<const Mesh> mesh;
@@ -303,6 +338,10 @@ void GlRenderer::DrawMeshes(const CameraFrame& frame, const View& view) {
                   (at - view.position).sqrMagnitude()};
         (IsTransparent(*material) ? transparent : opaque).push_back(std::move(item));
     }
+    // Opaque meshes near to far, so the depth test drops hidden pixels before they are
+    // shaded; transparent ones far to near, so each blends over what lies behind it.
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(transparent.begin(), transparent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
@@ -338,8 +377,9 @@ void GlRenderer::DrawMeshes(const CameraFrame& frame, const View& view) {
         const auto scale = material.mainTextureScale();
         const auto offset = material.mainTextureOffset();
         glUniform4f(lit_.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
-        glUniform1i(lit_.Uniform("uUnlit"), IsUnlit(material) ? 1 : 0);
-        const Color emission = material.IsKeywordEnabled("_EMISSION")
+        const bool unlit = IsUnlit(material);
+        glUniform1i(lit_.Uniform("uUnlit"), unlit ? 1 : 0);
+        const Color emission = !unlit && material.IsKeywordEnabled("_EMISSION")
                                    ? material.GetColor("_EmissionColor")
                                    : Color::black();
         SetColor3(lit_.Uniform("uEmission"), emission);
@@ -351,6 +391,11 @@ void GlRenderer::DrawMeshes(const CameraFrame& frame, const View& view) {
     glDepthMask(GL_TRUE);
     for (const Item& item : opaque) {
         draw(item);
+    }
+    if (sky) {
+        DrawSky(frame, view);
+        lit_.Use();
+        glEnable(GL_CULL_FACE);
     }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -365,21 +410,24 @@ void GlRenderer::DrawMeshes(const CameraFrame& frame, const View& view) {
 
 Bitmap GlRenderer::ReadFrame() {
     Bitmap bitmap(std::max(frame_.width, 1), std::max(frame_.height, 1));
-    if (frame_.framebuffer == 0) {
+    if (!BindFrame()) {
         return bitmap;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+    ClearIfPending();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> rows(bitmap.rgba.size());
-    glReadPixels(0, 0, frame_.width, frame_.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    readBack_.resize(bitmap.rgba.size());
+    glReadPixels(0, 0, frame_.width, frame_.height, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
+    // GL's rows run from the bottom. A screen shows no transparency: the picture is what a
+    // player would see.
     const std::size_t row = static_cast<std::size_t>(frame_.width) * 4;
     for (int y = 0; y < frame_.height; ++y) {
-        std::memcpy(&bitmap.rgba[static_cast<std::size_t>(y) * row],
-                    &rows[static_cast<std::size_t>(frame_.height - 1 - y) * row], row);
-    }
-    // A screen shows no transparency: the picture is what a player would see.
-    for (std::size_t i = 3; i < bitmap.rgba.size(); i += 4) {
-        bitmap.rgba[i] = 255;
+        const std::uint8_t* from =
+            &readBack_[static_cast<std::size_t>(frame_.height - 1 - y) * row];
+        std::uint8_t* to = &bitmap.rgba[static_cast<std::size_t>(y) * row];
+        std::memcpy(to, from, row);
+        for (std::size_t i = 3; i < row; i += 4) {
+            to[i] = 255;
+        }
     }
     return bitmap;
 }

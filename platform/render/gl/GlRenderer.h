@@ -23,14 +23,19 @@ class MeshRenderer;
 
 namespace render::gl {
 
-// Draws the render model with OpenGL 3.3 core into framebuffers: the frame's own picture at
-// the screen's size, or a camera's render texture. The world is y up with z forward seen
+// Draws the render model with OpenGL 3.3 core: a frame goes into an offscreen picture at the
+// screen's size, or straight into the window of the current context; cameras with a render
+// texture draw into its framebuffer. The world is y up with z forward seen
 // from a left-handed view, so the view matrix mirrors z before a right-handed projection and
 // front faces are the clockwise ones. Needs a current context for its whole life.
 class GlRenderer {
 public:
+    enum class Target {
+        Offscreen,  // a framebuffer object of the renderer's own
+        Window,     // the default framebuffer of the current context
+    };
     // Null with `error` set when a shader does not build.
-    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    static std::unique_ptr<GlRenderer> Create(Target target, std::string& error);
     ~GlRenderer();
 
     void BeginFrame(int width, int height);
@@ -52,9 +57,14 @@ private:
         engine::Vector3 up;
     };
     GlRenderer() = default;
+    // Binds the frame's framebuffer and viewport; false when there is no frame yet.
+    bool BindFrame();
+    // Clears the frame unless a camera has painted it since BeginFrame.
+    void ClearIfPending();
     void SetFog(GlProgram& program, const CameraFrame& frame, const View& view);
     void DrawSky(const CameraFrame& frame, const View& view);
-    void DrawMeshes(const CameraFrame& frame, const View& view);
+    // Opaque meshes, then the sky when the camera shows one, then transparent meshes.
+    void DrawMeshes(const CameraFrame& frame, const View& view, bool sky);
     void DrawSkidMarks(const CameraFrame& frame, const View& view);
     void DrawShadows(const CameraFrame& frame, const View& view);
     void DrawParticles(const CameraFrame& frame, const View& view);
@@ -78,8 +88,11 @@ private:
     GLuint streamBuffer_ = 0;
     GLuint overlayVao_ = 0;
     GLuint overlayBuffer_ = 0;
+    Target target_ = Target::Offscreen;
+    // The frame: the renderer's own framebuffer, or framebuffer 0 of the window.
     GlTarget frame_;
-    int frameCount_ = -1;
+    bool clearPending_ = false;
+    std::vector<std::uint8_t> readBack_;
     std::unordered_map<const physics::Rigidbody*, engine::Matrix4x4> interpolation_;
 };
 

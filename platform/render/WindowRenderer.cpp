@@ -1,0 +1,51 @@
+#include "platform/render/WindowRenderer.h"
+
+#include "platform/render/gl/GlRenderer.h"
+
+namespace render {
+
+struct WindowRenderer::Impl {
+    std::function<void()> makeCurrent;
+    std::unique_ptr<gl::GlRenderer> renderer;
+
+    ~Impl() {
+        // GL objects go while their context is still current.
+        makeCurrent();
+        renderer.reset();
+    }
+};
+
+WindowRenderer::WindowRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WindowRenderer::~WindowRenderer() = default;
+
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(std::function<void()> makeCurrent,
+                                                       std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    impl->makeCurrent = std::move(makeCurrent);
+    impl->makeCurrent();
+    impl->renderer = gl::GlRenderer::Create(gl::GlRenderer::Target::Window, error);
+    if (!impl->renderer) {
+        error = "the OpenGL renderer could not start: " + error;
+        return nullptr;
+    }
+    return std::unique_ptr<WindowRenderer>(new WindowRenderer(std::move(impl)));
+}
+
+void WindowRenderer::BeginFrame(int screenWidth, int screenHeight) {
+    impl_->makeCurrent();
+    impl_->renderer->BeginFrame(screenWidth, screenHeight);
+}
+
+void WindowRenderer::Draw(const CameraFrame& frame) {
+    impl_->renderer->Draw(frame);
+}
+
+void WindowRenderer::DrawOverlay(const OverlayBatch& batch) {
+    impl_->renderer->DrawOverlay(batch);
+}
+
+void WindowRenderer::EndFrame() {
+    impl_->renderer->EndFrame();
+}
+
+}  // namespace render

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/TypeRegistration.h"
+#include "app/WindowSession.h"
+#include "gameplay/runflow/GameManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/PressPoint.h"
+#include "platform/window/Window.h"
+#include "tests/app/AirtimeProcess.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/XvfbDisplay.h"
+
+namespace {
+
+using testing_support::ScopedEnvironment;
+using testing_support::XvfbDisplay;
+
+// The game in a real window on an X server of the test's own.
+class WindowTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        std::string error;
+        bool missing = false;
+        xvfb_ = XvfbDisplay::Start(error, missing);
+        if (missing) {
+            GTEST_SKIP() << error;
+        }
+        ASSERT_NE(xvfb_, nullptr) << error;
+        display_.emplace("DISPLAY", xvfb_->name());
+    }
+
+    void TearDown() override {
+        session.reset();
+        EngineFixture::TearDown();
+        display_.reset();
+        xvfb_.reset();
+    }
+
+    void RegisterTypes(engine::ComponentRegistry& registry) override {
+        app::RegisterAllTypes(registry);
+    }
+
+    // One frame as the executable runs it, minus the pacing.
+    void WindowFrame() {
+        session->PumpEvents();
+        engine().Tick();
+        session->Present();
+    }
+
+    // Presses and releases the left button at a screen point (pixels from the lower left),
+    // through SDL's own event queue as the display server's events arrive.
+    void ClickThroughSdl(engine::Vector2 screenPoint) {
+        window::Window& window = session->window();
+        const float toPointsX = static_cast<float>(window.width()) / window.pixelWidth();
+        const float toPointsY = static_cast<float>(window.height()) / window.pixelHeight();
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = window.id();
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = static_cast<int>(screenPoint.x * toPointsX);
+            event.button.y = static_cast<int>((window.pixelHeight() - screenPoint.y) * toPointsY);
+            ASSERT_TRUE(window.PushEvent(event));
+            WindowFrame();
+        }
+    }
+
+    std::optional<app::WindowSession> session;
+
+private:
+    std::unique_ptr<XvfbDisplay> xvfb_;
+    std::optional<ScopedEnvironment> display_;
+};
+
+TEST_F(WindowTest, AirtimeOpensAWindowRunsItsFramesAndExitsCleanly) {
+    const app_test::Outcome outcome = app_test::RunAirtime(dataDir(), "--frames 120");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_NE(outcome.err.find("playing in a window"), std::string::npos) << outcome.err;
+}
+
+TEST_F(WindowTest, PressOnTheStartControlThroughSdlStartsARun) {
+    std::string error;
+    auto window = window::Window::Open({1280, 720, "Airtime test"}, error);
+    ASSERT_NE(window, nullptr) << error;
+    session.emplace(engine(), std::move(window));
+    game::GameManager::SetAttemptsCounter(1);
+    ASSERT_TRUE(LoadScene("Main"));
+    for (int i = 0; i < 180; ++i) {
+        WindowFrame();
+    }
+    ASSERT_FALSE(game::GameManager::inGameplay);
+    engine::GameObject* start = engine::GameObject::FindAtPath("Canvas/playMenu/Controls/Start");
+    ASSERT_NE(start, nullptr);
+    const auto point = ui::FindPressPoint(*start);
+    ASSERT_TRUE(point.has_value()) << "the start control is not on the screen";
+    ClickThroughSdl(*point);
+    WindowFrame();
+    EXPECT_TRUE(game::GameManager::inGameplay);
+}
+
+// Without a window nothing of SDL, GL or EGL is loaded, so headless runs cost what they did.
+TEST(HeadlessTest, HeadlessRunLoadsNoDisplayLibraries) {
+    const auto data = testing_support::MakeTempFolder("airtime-headless");
+    ScopedEnvironment debug("LD_DEBUG", "libs");
+    const app_test::Outcome outcome = app_test::RunAirtime(data, "--headless --frames 30");
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(outcome.exitCode, 0);
+    ASSERT_NE(outcome.err.find("calling init"), std::string::npos) << "the loader said nothing";
+    for (const char* library : {"libSDL2", "libGL.so", "libEGL", "libGLX", "libX11"}) {
+        EXPECT_EQ(outcome.err.find(library), std::string::npos) << library << " was loaded";
+    }
+}
+
+}  // namespace
