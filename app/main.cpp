@@ -17,6 +17,7 @@
 #include "app/Screenshots.h"
 #include "app/TypeRegistration.h"
 #include "app/WindowSession.h"
+#include "framework/core/Core.h"
 #include "monetization/kit/StandInScript.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Application.h"
@@ -91,6 +92,11 @@ int main(int argc, char** argv) {
         options.assetsDir = line->assetsDir;
         options.startUnixTime = line->startTime;
         engine::Engine engine(options);
+        // The services hold scene objects and native proxies, so they stop while the engine that
+        // owns those still runs, not among the process's exit handlers after it is gone.
+        const struct StopServices {
+            ~StopServices() { framework::Core::Reset(); }
+        } stopServices;
         std::string problem;
         // Taken before anything reads or writes the folder's progress.
         auto lock = app::DataFolderLock::Take(engine::Application::persistentDataPath(), problem);

@@ -1,12 +1,19 @@
 #include "platform/render/WindowRenderer.h"
 
+#include <optional>
+
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/window/SystemLibraryAllocations.h"
 
 namespace render {
 
 struct WindowRenderer::Impl {
     std::function<void()> makeCurrent;
     std::unique_ptr<gl::GlRenderer> renderer;
+    // The GL driver keeps what it builds while frames draw (draw-time shader variants and
+    // their global lists) until it is unloaded with the window; the same drawing is checked for
+    // leaks of our own through the offscreen back end.
+    std::optional<window::SystemLibraryAllocations> drawing;
 
     ~Impl() {
         // GL objects go while their context is still current.
@@ -33,6 +40,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(std::function<void()> mak
 
 void WindowRenderer::BeginFrame(int screenWidth, int screenHeight) {
     impl_->makeCurrent();
+    impl_->drawing.emplace();
     impl_->renderer->BeginFrame(screenWidth, screenHeight);
 }
 
@@ -46,6 +54,7 @@ void WindowRenderer::DrawOverlay(const OverlayBatch& batch) {
 
 void WindowRenderer::EndFrame() {
     impl_->renderer->EndFrame();
+    impl_->drawing.reset();
 }
 
 }  // namespace render

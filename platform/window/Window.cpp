@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/window/SdlLibrary.h"
+#include "platform/window/SystemLibraryAllocations.h"
 
 namespace window {
 
@@ -42,6 +43,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     // A touch is a touch: no made-up mouse presses from fingers, nor fingers from the mouse.
     sdl->SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     sdl->SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const SystemLibraryAllocations opening;
     if (sdl->SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SdlError(*sdl, "SDL's video start");
         return nullptr;
