@@ -148,8 +148,8 @@ void RegisterDebugAndSharingTypes(engine::ComponentRegistry& registry) {
         .Field("screenshotSize", &ScreenshotController::screenshotSize)
         .Field("targetTrans", &ScreenshotController::targetTrans)
         .Field("fileSettleTimeout", &ScreenshotController::fileSettleTimeout)
-        .Method("OpenSharePanel",
-                static_cast<void (ScreenshotController::*)()>(&ScreenshotController::OpenSharePanel));
+        .Method("OpenSharePanel", static_cast<void (ScreenshotController::*)()>(
+                                      &ScreenshotController::OpenSharePanel));
     registry.Register<ScreenshotButton>("ScreenshotButton")
         .Field("guiCamera", &ScreenshotButton::guiCamera)
         .Field("controller", &ScreenshotButton::controller)

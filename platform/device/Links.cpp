@@ -54,7 +54,8 @@ std::optional<std::string> LinuxLinks::DesktopLink(std::string_view url) {
     constexpr std::string_view id = "id=";
     if (StartsWithIgnoringCase(url, storeLink)) {
         const std::string_view query = url.substr(storeLink.size());
-        if (query.size() > id.size() && query.substr(0, id.size()) == id && query[id.size()] != '&') {
+        if (query.size() > id.size() && query.substr(0, id.size()) == id &&
+            query[id.size()] != '&') {
             return std::string(StoreWebPage) + std::string(query);
         }
     }

@@ -118,8 +118,8 @@ std::vector<std::uint8_t> Bitmap::EncodePng(bool withAlpha) const {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         out->insert(out->end(), bytes, bytes + size);
     };
-    if (stbi_write_png_to_func(append, &png, width, height, channels, pixels,
-                               width * channels) == 0) {
+    if (stbi_write_png_to_func(append, &png, width, height, channels, pixels, width * channels) ==
+        0) {
         png.clear();
     }
     return png;

@@ -39,8 +39,9 @@ void NullRenderBackEnd::Draw(const CameraFrame& frame) {
 }
 
 Bitmap NullRenderBackEnd::ReadTarget(const std::shared_ptr<RenderTexture>& target) {
-    const auto drawn = std::find_if(lastFrame_.rbegin(), lastFrame_.rend(),
-                                    [&](const CameraFrame& frame) { return frame.target == target; });
+    const auto drawn =
+        std::find_if(lastFrame_.rbegin(), lastFrame_.rend(),
+                     [&](const CameraFrame& frame) { return frame.target == target; });
     return Filled(target, drawn != lastFrame_.rend() ? drawn->background : engine::Color::black());
 }
 

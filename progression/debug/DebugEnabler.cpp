@@ -47,7 +47,8 @@ void DebugEnabler::Decide() {
     }
     decided_ = true;
     initialization_.Disconnect();
-    const bool enabled = RemoteValueController::GetParameter(DebugParameterKey, defaultDebugEnabled);
+    const bool enabled =
+        RemoteValueController::GetParameter(DebugParameterKey, defaultDebugEnabled);
     if (engine::GameObject* panel = debugPanel.get()) {
         panel->SetActive(enabled);
     }

@@ -141,8 +141,8 @@ engine::Routine ScreenshotController::TakeScreenshotCor(PictureCallback callback
 std::shared_ptr<render::Texture2D> ScreenshotController::RenderPicture() {
     render::Camera* camera = screenshotCamera.get();
     if (camera == nullptr) {
-        engine::Console::LogError("ScreenshotController :: TakeScreenshot :: " + gameObject().name() +
-                                  " has no screenshot camera");
+        engine::Console::LogError("ScreenshotController :: TakeScreenshot :: " +
+                                  gameObject().name() + " has no screenshot camera");
         return nullptr;
     }
     const int width = std::max(screenshotSize[0], 1);

@@ -84,9 +84,9 @@ bool SocialController::Open(const std::string& link, SocialTypeEnum type, const 
     }
     if (link.find(kUnfilledLink) != std::string::npos) {
         engine::Console::LogWarning("SocialController :: ShowSocial :: the " + std::string(kind) +
-                                    " link of network " +
-                                    std::to_string(static_cast<int>(type)) + " still holds " +
-                                    kUnfilledLink + " and is skipped: \"" + link + "\"");
+                                    " link of network " + std::to_string(static_cast<int>(type)) +
+                                    " still holds " + kUnfilledLink + " and is skipped: \"" + link +
+                                    "\"");
         return false;
     }
     device::Links::OpenURL(link);

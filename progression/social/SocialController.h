@@ -25,11 +25,14 @@ public:
 
     // Indexed by SocialTypeEnum; the scene gives the game's complete links. An empty app link
     // means the network has no app to try.
-    Links webUrls = {"https://www.facebook.com/{0}",     "https://twitter.com/{0}",
-                     "https://www.youtube.com/channel/{0}", "https://www.instagram.com/{0}",
-                     "https://{0}.tumblr.com/",           "https://weibo.com/{0}"};
-    Links appUrlsForAndroid = {"fb://page/{0}", "twitter://user?user_id={0}", "",
-                               "instagram://user?username={0}", "", ""};
+    Links webUrls = {"https://www.facebook.com/{0}",
+                     "https://twitter.com/{0}",
+                     "https://www.youtube.com/channel/{0}",
+                     "https://www.instagram.com/{0}",
+                     "https://{0}.tumblr.com/",
+                     "https://weibo.com/{0}"};
+    Links appUrlsForAndroid = {
+        "fb://page/{0}", "twitter://user?user_id={0}", "", "instagram://user?username={0}", "", ""};
     // The network being opened; NONE when no attempt runs.
     SocialTypeEnum currentOpeningSocial = SocialTypeEnum::NONE;
 

@@ -12,8 +12,8 @@
 #include "progression/coins/CoinsManager.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "tests/monetization/MonetizationProcess.h"
-#include "tests/progression/debug/DebugProcess.h"
 #include "tests/progression/ProgressionFixture.h"
+#include "tests/progression/debug/DebugProcess.h"
 
 namespace progression_test {
 

@@ -237,9 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "unknown tag 'Nonsense'"},
         BadScene{"bad_vector", R"({"objects": [{"name": "Good", "position": [1, 2]}]})",
                  "field 'position': expected a list of 3 numbers"},
-        BadScene{"short_fixed_list",
-                 R"({"objects": [{"name": "Good", "components": [{"type": "Recorder", "flags": [true]}]}]})",
-                 "field 'flags': expected a list of 3 values"}),
+        BadScene{
+            "short_fixed_list",
+            R"({"objects": [{"name": "Good", "components": [{"type": "Recorder", "flags": [true]}]}]})",
+            "field 'flags': expected a list of 3 values"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTest, MissingSceneFailsWithItsPath) {

@@ -47,8 +47,8 @@ std::optional<PngFile> ReadPng(const fs::path& file) {
     const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     // The header chunk follows the signature: length, "IHDR", width, height (big-endian),
     // bit depth, colour type (2: RGB, 6: RGBA).
-    if (bytes.size() < 33 || !std::equal(std::begin(signature), std::end(signature),
-                                          bytes.begin()) ||
+    if (bytes.size() < 33 ||
+        !std::equal(std::begin(signature), std::end(signature), bytes.begin()) ||
         std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR") {
         ADD_FAILURE() << file << " is not a PNG file";
         return std::nullopt;
@@ -152,7 +152,8 @@ TEST_F(ScreenshotTest, ASecondRequestWhileThePictureIsTakenDoesNothing) {
     ASSERT_TRUE(Controller().isTakingScreenshot) << "until the end of the frame";
     Controller().OpenSharePanel();
     bool answered = false;
-    std::shared_ptr<render::Texture2D> handed = std::make_shared<render::Texture2D>(render::Bitmap());
+    std::shared_ptr<render::Texture2D> handed =
+        std::make_shared<render::Texture2D>(render::Bitmap());
     Controller().TakeScreenshot([&](std::shared_ptr<render::Texture2D> picture) {
         answered = true;
         handed = std::move(picture);
@@ -196,9 +197,9 @@ TEST_F(ScreenshotTest, TheFrameTakesItsTargetsPlaceAndOneOfItsRotations) {
         RunFrames(1);
         const engine::Vector3 expected = c.withTarget ? engine::Vector3{3, 4, 5} : before;
         EXPECT_LT((placed - expected).magnitude(), 1e-4f);
-        const engine::Quaternion rotation =
-            c.rotations.empty() ? engine::Quaternion::identity()
-                                : engine::Quaternion::Euler(c.rotations[0]);
+        const engine::Quaternion rotation = c.rotations.empty()
+                                                ? engine::Quaternion::identity()
+                                                : engine::Quaternion::Euler(c.rotations[0]);
         EXPECT_GT(std::fabs(engine::Quaternion::Dot(turned, rotation)), 0.9999f);
     }
 }
@@ -212,8 +213,7 @@ TEST_F(ScreenshotTest, AFailedSaveIsLoggedAndCallsOnlyTheFailure) {
         const char* logged;
     };
     const Case cases[] = {
-        {"the path is a folder", "blocked.png",
-         [](const fs::path&) {}, "cannot write"},
+        {"the path is a folder", "blocked.png", [](const fs::path&) {}, "cannot write"},
         {"the file goes away after the write", "vanishing.png",
          [](const fs::path& file) { fs::remove(file); }, "is missing"},
         {"a name that leaves the folder", "../outside.png", [](const fs::path&) {},
@@ -282,8 +282,10 @@ TEST(ScreenshotScaleTest, PicturesAreSampledBilinearly) {
          1,
          {0, 0, 0, 255, 50, 25, 10, 255, 150, 75, 30, 255, 200, 100, 40, 255}},
         {"half as wide: the mean", 1, 1, {100, 50, 20, 255}},
-        {"taller: every row alike", 2, 2, {0, 0, 0, 255, 200, 100, 40, 255, 0, 0, 0, 255, 200,
-                                           100, 40, 255}},
+        {"taller: every row alike",
+         2,
+         2,
+         {0, 0, 0, 255, 200, 100, 40, 255, 0, 0, 0, 255, 200, 100, 40, 255}},
         {"empty", 0, 3, {}},
     };
     for (const Case& c : cases) {

@@ -80,14 +80,25 @@ TEST_F(SocialLinksTest, TheAppLinkComesFirstAndTheWebPageOnlyIfNoAppTookOver) {
         Urls after;
     };
     const Case cases[] = {
-        {"no app link: the web page at once", "YouTube", nullptr,
-         {"https://www.youtube.com/@airtimegame"}, {"https://www.youtube.com/@airtimegame"}},
-        {"no app came up: the web page half a second later", "Instagram", nullptr,
-         {instagramApp}, {instagramApp, instagramWeb}},
-        {"the app paused the game", "Instagram",
-         [](engine::Engine& e) { e.SendApplicationPause(true); }, {instagramApp}, {instagramApp}},
-        {"the app took the focus", "Instagram",
-         [](engine::Engine& e) { e.SendApplicationFocus(false); }, {instagramApp},
+        {"no app link: the web page at once",
+         "YouTube",
+         nullptr,
+         {"https://www.youtube.com/@airtimegame"},
+         {"https://www.youtube.com/@airtimegame"}},
+        {"no app came up: the web page half a second later",
+         "Instagram",
+         nullptr,
+         {instagramApp},
+         {instagramApp, instagramWeb}},
+        {"the app paused the game",
+         "Instagram",
+         [](engine::Engine& e) { e.SendApplicationPause(true); },
+         {instagramApp},
+         {instagramApp}},
+        {"the app took the focus",
+         "Instagram",
+         [](engine::Engine& e) { e.SendApplicationFocus(false); },
+         {instagramApp},
          {instagramApp}},
     };
     for (const Case& c : cases) {
@@ -139,8 +150,9 @@ TEST_F(SocialLinksTest, TheFacebookButtonClicksAndSendsItsEvent) {
     EXPECT_EQ(events[0].name, "FB_BUTTON_DOWN");
     EXPECT_EQ(events[0].parameters,
               (game::EventManager::Parameters{{"GAMES_PLAYED", std::to_string(7)}}));
-    EXPECT_EQ(Opened(), (Urls{"twitter://user?screen_name=airtimegame", "https://twitter.com/airtimegame",
-                              "fb://page/airtimegame", "https://www.facebook.com/airtimegame"}));
+    EXPECT_EQ(Opened(),
+              (Urls{"twitter://user?screen_name=airtimegame", "https://twitter.com/airtimegame",
+                    "fb://page/airtimegame", "https://www.facebook.com/airtimegame"}));
 
     game::LVPluginsBinding::IsReady = false;
     ASSERT_TRUE(TapNetwork("Facebook"));
