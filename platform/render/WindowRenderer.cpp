@@ -48,4 +48,9 @@ void WindowRenderer::EndFrame() {
     impl_->renderer->EndFrame();
 }
 
+Bitmap WindowRenderer::ReadTarget(const std::shared_ptr<RenderTexture>& target) {
+    impl_->makeCurrent();
+    return impl_->renderer->ReadTarget(target);
+}
+
 }  // namespace render

@@ -426,6 +426,8 @@ Bitmap GlRenderer::ReadTarget(const std::shared_ptr<RenderTexture>& target) {
     Bitmap bitmap(std::max(picture.width, 1), std::max(picture.height, 1));
     glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     ReadPixelsInto(bitmap);
+    // Whatever draws next in this frame draws into the frame, as after a camera's target.
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
     return bitmap;
 }
 
