@@ -2,22 +2,30 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "progression/boards/BoardAnim.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/boards/CommonBoardElement.h"
 #include "progression/cars/CarSettings.h"
 #include "progression/cars/NewCarCounterManager.h"
 #include "progression/coins/CoinsManager.h"
+#include "progression/debug/DebugEnabler.h"
+#include "progression/debug/DebugValueChecker.h"
 #include "progression/points/HitPointAnim.h"
 #include "progression/points/PointsManager.h"
 #include "progression/result/CongraculationTitle.h"
 #include "progression/result/ResultPageParticleController.h"
 #include "progression/result/ResultScreenManager.h"
+#include "progression/sharing/ScreenshotButton.h"
+#include "progression/sharing/ScreenshotController.h"
+#include "progression/social/SocialButton.h"
+#include "progression/social/SocialController.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "progression/upgrades/CarParameters.h"
 #include "progression/upgrades/UpgradeButton.h"
@@ -113,6 +121,55 @@ void RegisterRunResultTypes(engine::ComponentRegistry& registry) {
         .Field("endGameAnim", &CongraculationTitle::endGameAnim)
         .Field("anims", &CongraculationTitle::anims)
         .Method("InvokeAnim", &CongraculationTitle::InvokeAnim);
+}
+
+void RegisterDebugAndSharingTypes(engine::ComponentRegistry& registry) {
+    registry.RegisterEnum<DebugValueType>("DebugValueType",
+                                          {{"MARKETING_BUILD", DebugValueType::MARKETING_BUILD},
+                                           {"HUD_ENABLED", DebugValueType::HUD_ENABLED},
+                                           {"TELEPORT_ENABLED", DebugValueType::TELEPORT_ENABLED}});
+    registry.Register<DebugEnabler>("DebugEnabler")
+        .Field("defaultDebugEnabled", &DebugEnabler::defaultDebugEnabled)
+        .Field("defaultToggleValues", &DebugEnabler::defaultToggleValues)
+        .Field("debugPanel", &DebugEnabler::debugPanel)
+        .Field("debugToggles", &DebugEnabler::debugToggles)
+        .Method("AddCoins", static_cast<void (DebugEnabler::*)()>(&DebugEnabler::AddCoins));
+    registry.Register<DebugValueChecker>("DebugValueChecker")
+        .Field("debugValue", &DebugValueChecker::debugValue)
+        .Field("objects", &DebugValueChecker::objects)
+        .Field("EnableEvent", &DebugValueChecker::EnableEvent)
+        .Field("DisableEvent", &DebugValueChecker::DisableEvent);
+
+    registry.Register<ScreenshotController>("ScreenshotController")
+        .Field("availableInAndroid", &ScreenshotController::availableInAndroid)
+        .Field("screenshotContent", &ScreenshotController::screenshotContent)
+        .Field("screenshotContentRotations", &ScreenshotController::screenshotContentRotations)
+        .Field("screenshotCamera", &ScreenshotController::screenshotCamera)
+        .Field("screenshotSize", &ScreenshotController::screenshotSize)
+        .Field("targetTrans", &ScreenshotController::targetTrans)
+        .Field("fileSettleTimeout", &ScreenshotController::fileSettleTimeout)
+        .Method("OpenSharePanel", static_cast<void (ScreenshotController::*)()>(
+                                      &ScreenshotController::OpenSharePanel));
+    registry.Register<ScreenshotButton>("ScreenshotButton")
+        .Field("guiCamera", &ScreenshotButton::guiCamera)
+        .Field("controller", &ScreenshotButton::controller)
+        .Field("button", &ScreenshotButton::button);
+
+    registry.RegisterEnum<SocialTypeEnum>("SocialTypeEnum",
+                                          {{"FACEBOOK", SocialTypeEnum::FACEBOOK},
+                                           {"TWITTER", SocialTypeEnum::TWITTER},
+                                           {"YOUTUBE", SocialTypeEnum::YOUTUBE},
+                                           {"INSTAGRAM", SocialTypeEnum::INSTAGRAM},
+                                           {"TUMBLR", SocialTypeEnum::TUMBLR},
+                                           {"WEIBO", SocialTypeEnum::WEIBO},
+                                           {"NONE", SocialTypeEnum::NONE}});
+    registry.Register<SocialController>("SocialController")
+        .Field("webUrls", &SocialController::webUrls)
+        .Field("appUrlsForAndroid", &SocialController::appUrlsForAndroid);
+    registry.Register<SocialButton>("SocialButton")
+        .Field("socialType", &SocialButton::socialType)
+        .Field("controller", &SocialButton::controller)
+        .Field("button", &SocialButton::button);
 }
 
 }  // namespace
@@ -321,6 +378,7 @@ void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
     registry.Register<EventSystemController>("EventSystemController");
     RegisterCarRosterTypes(registry);
     RegisterRunResultTypes(registry);
+    RegisterDebugAndSharingTypes(registry);
 }
 
 }  // namespace game

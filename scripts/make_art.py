@@ -142,6 +142,21 @@ def sprites():
         return outer * hole
     write_png("UI/IconSettings.png", 64, 64, icon(gear))
 
+    def share(px, py):
+        # Three dots, the upper and lower right ones joined to the left one.
+        dots = [(-14, 0), (13, -15), (13, 15)]
+        coverage = 0.0
+        for cx, cy in dots:
+            coverage = max(coverage, 1 - smooth(6.5, 8, math.hypot(px - cx, py - cy)))
+        for cx, cy in dots[1:]:
+            ax, ay = dots[0]
+            dx, dy = cx - ax, cy - ay
+            t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+            distance = math.hypot(px - (ax + t * dx), py - (ay + t * dy))
+            coverage = max(coverage, 1 - smooth(1.8, 3, distance))
+        return coverage
+    write_png("UI/IconShare.png", 64, 64, icon(share))
+
     with open(os.path.join(ROOT, "sprites.json"), "w") as f:
         json.dump(borders, f, indent=2, sort_keys=True)
         f.write("\n")

@@ -72,6 +72,13 @@ void EventManager::LogVideoAdEvent(EventType eventType, BonusType bonusType) {
     }
 }
 
+void EventManager::LogFbButtonEvent(EventType eventType) {
+    if (LVPluginsBinding::IsReady) {
+        SendEvent(EventTypeName(eventType),
+                  {{"GAMES_PLAYED", std::to_string(GameManager::AttemptsCounter())}});
+    }
+}
+
 void EventManager::SendEvent(const std::string& name, const Parameters& parameters) {
     EventSent.Raise(name, parameters);
 }

@@ -29,6 +29,8 @@ public:
     // A rewarded video asked for, watched, cancelled or failed: its bonus type and the runs
     // played so far.
     static void LogVideoAdEvent(EventType eventType, BonusType bonusType);
+    // The first social network's button: the runs played so far.
+    static void LogFbButtonEvent(EventType eventType);
 
     static void SendEvent(const std::string& name, const Parameters& parameters = {});
 };

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstring>
 #include <thread>
 
@@ -16,50 +15,70 @@ extern char** environ;
 namespace device {
 namespace {
 
-bool IsWebLink(std::string_view url) {
-    auto startsWith = [&](std::string_view prefix) {
-        if (url.size() < prefix.size()) {
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
             return false;
         }
-        for (std::size_t i = 0; i < prefix.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) {
-                return false;
-            }
-        }
-        return true;
-    };
-    return startsWith("http://") || startsWith("https://");
+    }
+    return true;
 }
 
-bool Launch(const std::string& url) {
+// 0, or the error number of a failed start.
+int Launch(const std::string& url) {
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        return false;
+    if (const int failed = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ)) {
+        return failed;
     }
     // Reaped off the main thread, so the browser's start never holds up a frame.
     std::thread([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
     }).detach();
-    return true;
+    return 0;
 }
 
 }  // namespace
 
+std::optional<std::string> LinuxLinks::DesktopLink(std::string_view url) {
+    if (StartsWithIgnoringCase(url, "http://") || StartsWithIgnoringCase(url, "https://")) {
+        return std::string(url);
+    }
+    constexpr std::string_view storeLink = "market://details?";
+    constexpr std::string_view id = "id=";
+    if (StartsWithIgnoringCase(url, storeLink)) {
+        const std::string_view query = url.substr(storeLink.size());
+        if (query.size() > id.size() && query.substr(0, id.size()) == id &&
+            query[id.size()] != '&') {
+            return std::string(StoreWebPage) + std::string(query);
+        }
+    }
+    return std::nullopt;
+}
+
 void LinuxLinks::OpenURL(std::string_view url) {
     openedUrls.emplace_back(url);
-    if (!launch_ || !IsWebLink(url)) {
-        engine::Console::Log("open link: " + std::string(url));
+    const std::optional<std::string> link = DesktopLink(url);
+    if (!link) {
+        engine::Console::LogWarning("Links :: OpenURL :: refused \"" + std::string(url) +
+                                    "\": only http, https and store links open on this system");
         return;
     }
-    if (Launch(std::string(url))) {
-        launchedUrls.emplace_back(url);
+    if (!launch_) {
+        engine::Console::Log("open link: " + *link);
+        return;
+    }
+    if (const int failed = Launch(*link)) {
+        engine::Console::LogWarning("could not start xdg-open for " + *link + ": " +
+                                    std::strerror(failed));
     } else {
-        engine::Console::LogWarning("could not start xdg-open for " + std::string(url) + ": " +
-                                    std::strerror(errno));
+        launchedUrls.push_back(*link);
     }
 }
 

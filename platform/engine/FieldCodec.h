@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -225,6 +226,25 @@ struct FieldCodec<std::vector<bool>> {
     }
     static void Copy(std::vector<bool>& target, const std::vector<bool>& source, CloneContext&) {
         target = source;
+    }
+};
+
+// A list of exactly N values.
+template <class V, std::size_t N>
+struct FieldCodec<std::array<V, N>> {
+    static void Read(std::array<V, N>& value, const nlohmann::json& json, LoadContext& context) {
+        if (!json.is_array() || json.size() != N) {
+            context.Fail("expected a list of " + std::to_string(N) + " values");
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            FieldCodec<V>::Read(value[i], json[i], context);
+        }
+    }
+    static void Copy(std::array<V, N>& target, const std::array<V, N>& source,
+                     CloneContext& context) {
+        for (std::size_t i = 0; i < N; ++i) {
+            FieldCodec<V>::Copy(target[i], source[i], context);
+        }
     }
 };
 

@@ -97,4 +97,32 @@ bool Bitmap::SavePng(const std::filesystem::path& file, std::string& error) cons
     return true;
 }
 
+std::vector<std::uint8_t> Bitmap::EncodePng(bool withAlpha) const {
+    std::vector<std::uint8_t> png;
+    if (empty()) {
+        return png;
+    }
+    const int channels = withAlpha ? 4 : 3;
+    std::vector<std::uint8_t> rgb;
+    const std::uint8_t* pixels = rgba.data();
+    if (!withAlpha) {
+        rgb.reserve(static_cast<std::size_t>(width) * height * 3);
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            rgb.insert(rgb.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                       rgba.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        }
+        pixels = rgb.data();
+    }
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, channels, pixels, width * channels) ==
+        0) {
+        png.clear();
+    }
+    return png;
+}
+
 }  // namespace render

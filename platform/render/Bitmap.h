@@ -34,6 +34,9 @@ struct Bitmap {
     static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, std::string& error);
     // False with `error` set when the file cannot be written.
     bool SavePng(const std::filesystem::path& file, std::string& error) const;
+    // The picture as PNG bytes, with its alpha or as 8-bit RGB; empty for an empty picture or
+    // when the encoder fails.
+    std::vector<std::uint8_t> EncodePng(bool withAlpha) const;
 };
 
 }  // namespace render

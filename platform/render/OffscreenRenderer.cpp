@@ -54,6 +54,11 @@ void OffscreenRenderer::EndFrame() {
     impl_->renderer->EndFrame();
 }
 
+Bitmap OffscreenRenderer::ReadTarget(const std::shared_ptr<RenderTexture>& target) {
+    impl_->context->MakeCurrent();
+    return impl_->renderer->ReadTarget(target);
+}
+
 Bitmap OffscreenRenderer::ReadFrame() {
     impl_->context->MakeCurrent();
     return impl_->renderer->ReadFrame();

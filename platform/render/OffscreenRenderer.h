@@ -23,6 +23,7 @@ public:
     void Draw(const CameraFrame& frame) override;
     void DrawOverlay(const OverlayBatch& batch) override;
     void EndFrame() override;
+    Bitmap ReadTarget(const std::shared_ptr<RenderTexture>& target) override;
 
     // The last frame as a player would see it, top row first.
     Bitmap ReadFrame();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/math/Color.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/OverlayBatch.h"
 #include "platform/render/RenderSettings.h"
 
@@ -43,6 +44,9 @@ public:
     virtual void Draw(const CameraFrame& frame) = 0;
     virtual void DrawOverlay(const OverlayBatch& /*batch*/) {}
     virtual void EndFrame() {}
+    // The picture last drawn into `target`, top row first, opaque. This default, for back ends
+    // that draw no pictures, is the target's size in opaque black.
+    virtual Bitmap ReadTarget(const std::shared_ptr<RenderTexture>& target);
 };
 
 // Draws nothing and keeps the last frame's camera pictures, so tests read what would have
@@ -50,6 +54,9 @@ public:
 class NullRenderBackEnd final : public IRenderBackEnd {
 public:
     void Draw(const CameraFrame& frame) override;
+    // Nothing was drawn: the target's size in the background colour, made opaque, of the last
+    // camera this frame that drew into it (black when none did), as a clear would leave it.
+    Bitmap ReadTarget(const std::shared_ptr<RenderTexture>& target) override;
     const std::vector<CameraFrame>& lastFrame() const { return lastFrame_; }
     int framesDrawn() const { return framesDrawn_; }
 

@@ -57,4 +57,9 @@ void WindowRenderer::EndFrame() {
     impl_->drawing.reset();
 }
 
+Bitmap WindowRenderer::ReadTarget(const std::shared_ptr<RenderTexture>& target) {
+    impl_->makeCurrent();
+    return impl_->renderer->ReadTarget(target);
+}
+
 }  // namespace render

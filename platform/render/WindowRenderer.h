@@ -24,6 +24,7 @@ public:
     void Draw(const CameraFrame& frame) override;
     void DrawOverlay(const OverlayBatch& batch) override;
     void EndFrame() override;
+    Bitmap ReadTarget(const std::shared_ptr<RenderTexture>& target) override;
 
 private:
     struct Impl;

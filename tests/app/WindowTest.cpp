@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,8 +9,10 @@
 #include "app/WindowSession.h"
 #include "gameplay/runflow/GameManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Bitmap.h"
 #include "platform/ui/PressPoint.h"
 #include "platform/window/Window.h"
+#include "progression/sharing/ScreenshotController.h"
 #include "tests/app/AirtimeProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/XvfbDisplay.h"
@@ -103,6 +106,29 @@ TEST_F(WindowTest, PressOnTheStartControlThroughSdlStartsARun) {
     ClickThroughSdl(*point);
     WindowFrame();
     EXPECT_TRUE(game::GameManager::inGameplay);
+}
+
+TEST_F(WindowTest, TheSharePictureIsDrawnByTheWindowsRenderer) {
+    std::string error;
+    auto window = window::Window::Open({640, 360, "Airtime test"}, error);
+    ASSERT_NE(window, nullptr) << error;
+    session.emplace(engine(), std::move(window));
+    ASSERT_TRUE(LoadScene("Main"));
+    for (int i = 0; i < 60; ++i) {
+        WindowFrame();
+    }
+    game::ScreenshotController::Instance()->OpenSharePanel();
+    for (int i = 0; i < 5; ++i) {
+        WindowFrame();
+    }
+    const auto picture = render::Bitmap::LoadPng(dataDir() / "screenshot.png", error);
+    ASSERT_TRUE(picture.has_value()) << error;
+    EXPECT_EQ(picture->width, 1024);
+    EXPECT_EQ(picture->height, 1024);
+    const engine::Color sky = picture->At(512, 10);
+    const engine::Color ground = picture->At(512, 700);
+    EXPECT_GT(std::fabs(sky.b - ground.b) + std::fabs(sky.g - ground.g), 0.1f)
+        << "drawn: sky above, the level below";
 }
 
 // Without a window nothing of SDL, GL or EGL is loaded, so headless runs cost what they did.

@@ -10,10 +10,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SettingsStore.h"
 #include "progression/coins/CoinsManager.h"
-#include "progression/debug/DebugController.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "tests/monetization/MonetizationProcess.h"
 #include "tests/progression/ProgressionFixture.h"
+#include "tests/progression/debug/DebugProcess.h"
 
 namespace progression_test {
 
@@ -35,7 +35,7 @@ protected:
 
     void SetUp() override {
         monetization_test::ResetMonetizationProcess();
-        game::DebugController::SetDebugValue(game::DebugValueType::MARKETING_BUILD, false);
+        debug_test::ResetDebugProcess();
         game::CarParameterManager::appStart = true;
         game::GameManager::inGameplay = false;
         game::GameManager::liveOps = false;

@@ -414,22 +414,39 @@ Bitmap GlRenderer::ReadFrame() {
         return bitmap;
     }
     ClearIfPending();
+    ReadPixelsInto(bitmap);
+    return bitmap;
+}
+
+Bitmap GlRenderer::ReadTarget(const std::shared_ptr<RenderTexture>& target) {
+    if (target == nullptr) {
+        return {};
+    }
+    const GlTarget& picture = resources_.TargetFor(target);
+    Bitmap bitmap(std::max(picture.width, 1), std::max(picture.height, 1));
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    ReadPixelsInto(bitmap);
+    // Whatever draws next in this frame draws into the frame, as after a camera's target.
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+    return bitmap;
+}
+
+void GlRenderer::ReadPixelsInto(Bitmap& bitmap) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     readBack_.resize(bitmap.rgba.size());
-    glReadPixels(0, 0, frame_.width, frame_.height, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
     // GL's rows run from the bottom. A screen shows no transparency: the picture is what a
     // player would see.
-    const std::size_t row = static_cast<std::size_t>(frame_.width) * 4;
-    for (int y = 0; y < frame_.height; ++y) {
+    const std::size_t row = static_cast<std::size_t>(bitmap.width) * 4;
+    for (int y = 0; y < bitmap.height; ++y) {
         const std::uint8_t* from =
-            &readBack_[static_cast<std::size_t>(frame_.height - 1 - y) * row];
+            &readBack_[static_cast<std::size_t>(bitmap.height - 1 - y) * row];
         std::uint8_t* to = &bitmap.rgba[static_cast<std::size_t>(y) * row];
         std::memcpy(to, from, row);
         for (std::size_t i = 3; i < row; i += 4) {
             to[i] = 255;
         }
     }
-    return bitmap;
 }
 
 }  // namespace render::gl

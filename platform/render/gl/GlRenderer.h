@@ -44,6 +44,8 @@ public:
     void EndFrame();
     // The frame's picture, top row first.
     Bitmap ReadFrame();
+    // What cameras drew into the render texture, top row first.
+    Bitmap ReadTarget(const std::shared_ptr<RenderTexture>& target);
 
     struct SpriteVertex {
         float x, y, z, u, v, r, g, b, a;
@@ -61,6 +63,8 @@ private:
     bool BindFrame();
     // Clears the frame unless a camera has painted it since BeginFrame.
     void ClearIfPending();
+    // Reads the bound framebuffer into the bitmap, which has its size.
+    void ReadPixelsInto(Bitmap& bitmap);
     void SetFog(GlProgram& program, const CameraFrame& frame, const View& view);
     void DrawSky(const CameraFrame& frame, const View& view);
     // Opaque meshes, then the sky when the camera shows one, then transparent meshes.

@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "progression/cars/NewCarCounterManager.h"
+#include "tests/progression/debug/DebugProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/UiHarness.h"
 
@@ -24,6 +25,7 @@ protected:
         game::NewCarCounterManager::videoTryAvailable.clear();
         game::NewCarCounterManager::lastSelectedCar = -1;
         game::NewCarCounterManager::lastSelectedUnlockedCar = -1;
+        debug_test::ResetDebugProcess();
         EngineFixture::SetUp();
     }
 

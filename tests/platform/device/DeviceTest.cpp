@@ -11,6 +11,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Console.h"
+#include "tests/support/ConsoleCapture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace device {
@@ -90,26 +91,60 @@ TEST_F(DeviceTest, TheLanguageFollowsLcMessagesAndCanBeSetOutright) {
 }
 
 TEST_F(DeviceTest, LinksAreRecordedAndNothingIsLaunchedInBatchMode) {
-    engine::Console::SetEcho(false);
+    support::ConsoleCapture console;
     Links::OpenURL("https://example.com/privacy");
     Links::OpenStorePage("com.example.game");
     Links::OpenWifiSettings();
-    engine::Console::SetEcho(true);
     const LinuxLinks& links = StandIn<LinuxLinks>();
     EXPECT_EQ(links.openedUrls, (std::vector<std::string>{"https://example.com/privacy",
                                                           "market://details?id=com.example.game"}));
     EXPECT_TRUE(links.launchedUrls.empty());
     EXPECT_EQ(links.wifiSettingsOpened, 1);
+    EXPECT_EQ(console.texts(),
+              (std::vector<std::string>{
+                  "open link: https://example.com/privacy",
+                  "open link: https://play.google.com/store/apps/details?id=com.example.game"}))
+        << "what a window would open";
 }
 
-TEST_F(DeviceTest, WithAWindowOnlyWebLinksWouldBeLaunched) {
+TEST_F(DeviceTest, TheDesktopOpensWebLinksAndStorePagesOnly) {
+    struct Case {
+        const char* link;
+        std::optional<std::string> opened;
+    };
+    const Case cases[] = {
+        {"https://example.com/a?b=c", "https://example.com/a?b=c"},
+        {"HTTP://example.com", "HTTP://example.com"},
+        {"market://details?id=com.example.game",
+         "https://play.google.com/store/apps/details?id=com.example.game"},
+        {"market://details?id=com.example.game&referrer=promo",
+         "https://play.google.com/store/apps/details?id=com.example.game&referrer=promo"},
+        {"market://details?id=", std::nullopt},
+        {"market://search?q=cars", std::nullopt},
+        {"fb://page/airtimegame", std::nullopt},
+        {"twitter://user?user_id=1", std::nullopt},
+        {"file:///etc/passwd", std::nullopt},
+        {"javascript:alert(1)", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LinuxLinks::DesktopLink(c.link), c.opened) << c.link;
+    }
+}
+
+TEST_F(DeviceTest, WithAWindowOtherSchemesAreRefusedWithAWarning) {
     LinuxLinks links(true);
-    engine::Console::SetEcho(false);
-    links.OpenURL("market://details?id=com.example.game");
-    links.OpenURL("twitter://user?user_id=1");
-    engine::Console::SetEcho(true);
+    support::ConsoleCapture console;
+    links.OpenURL("fb://page/airtimegame");
+    links.OpenURL("file:///etc/passwd");
     EXPECT_EQ(links.openedUrls.size(), 2u);
     EXPECT_TRUE(links.launchedUrls.empty());
+    const auto lines = console.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.level, engine::ConsoleLevel::Warning);
+        EXPECT_NE(line.text.find("refused"), std::string::npos) << line.text;
+    }
 }
 
 TEST_F(DeviceTest, ScriptedAnswersReachTheFacades) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
     engine::Handle<engine::GameObject> target;
     engine::Handle<Recorder> peer;
     std::vector<int> numbers;
+    std::array<bool, 3> flags{};
 
 private:
     void Record(const char* hook) { Calls().push_back(gameObject().name() + "." + hook); }
@@ -53,6 +55,7 @@ inline void RegisterRecorder(engine::ComponentRegistry& registry) {
         .Field("target", &Recorder::target)
         .Field("peer", &Recorder::peer)
         .Field("numbers", &Recorder::numbers)
+        .Field("flags", &Recorder::flags)
         .Method("Ping", &Recorder::Ping);
 }
 

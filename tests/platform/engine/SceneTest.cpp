@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ protected:
                            "components": [{"type": "Recorder", "speed": 2.5}]}]},
             {"name": "Trigger", "tag": "hitPointAdded", "layer": "Car",
              "components": [{"type": "Recorder", "target": "Ramp/Lip", "peer": "Ramp/Lip",
-                             "numbers": [1, 2, 3]}]}]})");
+                             "numbers": [1, 2, 3], "flags": [true, false, true]}]}]})");
         Write("Cars/Box.json", R"({"object": {"name": "Box",
             "components": [{"type": "Recorder", "target": "Box/Wheel", "peer": "Box/Wheel"}],
             "children": [{"name": "Wheel", "position": [1, 0, 2],
@@ -107,6 +108,7 @@ TEST_F(SceneTest, SceneDataBuildsTransformsFieldsAndReferences) {
     EXPECT_TRUE(trigger->gameObject().CompareTag("hitPointAdded"));
     EXPECT_EQ(trigger->gameObject().layer(), 8);
     EXPECT_EQ(trigger->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(trigger->flags, (std::array<bool, 3>{true, false, true}));
     ASSERT_TRUE(trigger->target);
     EXPECT_EQ(trigger->target->name(), "Lip");
     ASSERT_TRUE(trigger->peer);
@@ -234,7 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown_tag", R"({"objects": [{"name": "Good", "tag": "Nonsense"}]})",
                  "unknown tag 'Nonsense'"},
         BadScene{"bad_vector", R"({"objects": [{"name": "Good", "position": [1, 2]}]})",
-                 "field 'position': expected a list of 3 numbers"}),
+                 "field 'position': expected a list of 3 numbers"},
+        BadScene{
+            "short_fixed_list",
+            R"({"objects": [{"name": "Good", "components": [{"type": "Recorder", "flags": [true]}]}]})",
+            "field 'flags': expected a list of 3 values"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTest, MissingSceneFailsWithItsPath) {

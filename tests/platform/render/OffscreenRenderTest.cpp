@@ -232,6 +232,25 @@ TEST_F(OffscreenRenderTest, RenderTextureShowsOnARawImage) {
     EXPECT_GT(frame.At(kWidth / 2, kHeight / 2).r, 0.3f) << "the preview's cube in its middle";
 }
 
+TEST_F(OffscreenRenderTest, ACameraDrawnOnRequestIsReadBackFromItsTarget) {
+    Camera& share = MakeCamera({0, 0, -5}, {0, 0, 0});
+    share.SetEnabled(false);
+    share.clearFlags = CameraClearFlags::SolidColor;
+    share.backgroundColor = Color(0, 1, 0, 1);
+    MakeMesh("Model", "Cube", {0, 0, 0}, {1, 1, 1}, Color::white());
+    RunFrames(1);
+
+    auto target = std::make_shared<RenderTexture>(96, 64, 24);
+    share.targetTexture = target;
+    share.Render();
+    const Bitmap picture = RenderWorld::Current().backEnd().ReadTarget(target);
+    ASSERT_EQ(picture.width, 96);
+    ASSERT_EQ(picture.height, 64);
+    EXPECT_LT(Distance(picture.At(2, 2), Color(0, 1, 0)), 0.01f) << "the background";
+    EXPECT_EQ(picture.At(2, 2).a, 1.0f) << "opaque";
+    EXPECT_GT(picture.At(48, 32).r, 0.3f) << "the cube in the middle";
+}
+
 TEST_F(OffscreenRenderTest, ButtonGlyphsMatchFreeTypesBitmapInsideTheButton) {
     MakeCamera({0, 0, -5}, {0, 0, 0}).clearFlags = CameraClearFlags::SolidColor;
     ui::Canvas& canvas = MakeCanvas();

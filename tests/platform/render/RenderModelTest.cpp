@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,28 @@ TEST_F(RenderModelTest, CamerasDrawByDepthBetweenTheirHooksAndOnRequest) {
     late->Render();
     EXPECT_EQ(LastFrame().back().target, late->targetTexture);
     EXPECT_EQ(LastFrame().back().pixelWidth, 64);
+}
+
+TEST_F(RenderModelTest, ATargetReadBackIsItsCamerasBackgroundAtItsSize) {
+    Camera* camera = MakeCamera("Share");
+    camera->SetEnabled(false);
+    camera->backgroundColor = Color(1, 0.5f, 0, 0);
+    auto target = std::make_shared<RenderTexture>(8, 4, 24);
+    camera->targetTexture = target;
+    IRenderBackEnd& backEnd = RenderWorld::Current().backEnd();
+    const Bitmap untouched = backEnd.ReadTarget(target);
+    EXPECT_EQ(untouched.width, 8);
+    EXPECT_EQ(untouched.height, 4);
+    EXPECT_EQ(untouched.At(3, 2), Color::black()) << "no camera drew into it yet";
+
+    camera->Render();
+    const Bitmap drawn = backEnd.ReadTarget(target);
+    ASSERT_EQ(drawn.rgba.size(), 8u * 4 * 4);
+    for (std::size_t i = 0; i < drawn.rgba.size(); i += 4) {
+        ASSERT_EQ(std::vector<std::uint8_t>(drawn.rgba.begin() + i, drawn.rgba.begin() + i + 4),
+                  (std::vector<std::uint8_t>{255, 128, 0, 255}))
+            << "pixel " << i / 4 << ": the background, opaque";
+    }
 }
 
 TEST_F(RenderModelTest, CullingMaskAndEnabledFlagsDecideWhatIsDrawn) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "platform/render/Texture2D.h"
@@ -67,6 +68,37 @@ TEST(Texture2DTest, OnlyWholePngAndJpegImagesWithinTheSizeLimitLoad) {
         EXPECT_EQ(Bitmap::Decode(c.bytes, error), std::nullopt) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
+}
+
+TEST(Texture2DTest, PicturesEncodeToPngWithOrWithoutAlpha) {
+    Bitmap picture(2, 1);
+    picture.rgba = {255, 0, 0, 255, 0, 0, 255, 128};
+    struct Case {
+        bool withAlpha;
+        int channels;
+        std::vector<std::uint8_t> decoded;
+    };
+    const Case cases[] = {
+        {true, 4, {255, 0, 0, 255, 0, 0, 255, 128}},
+        {false, 3, {255, 0, 0, 255, 0, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::uint8_t> png = picture.EncodePng(c.withAlpha);
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        ASSERT_EQ(stbi_info_from_memory(png.data(), static_cast<int>(png.size()), &width, &height,
+                                        &channels),
+                  1);
+        EXPECT_EQ(channels, c.channels);
+        std::string error;
+        const auto decoded = Bitmap::Decode(png, error);
+        ASSERT_TRUE(decoded) << error;
+        EXPECT_EQ(decoded->width, 2);
+        EXPECT_EQ(decoded->height, 1);
+        EXPECT_EQ(decoded->rgba, c.decoded) << "alpha " << c.withAlpha;
+    }
+    EXPECT_TRUE(Bitmap().EncodePng(false).empty());
 }
 
 }  // namespace

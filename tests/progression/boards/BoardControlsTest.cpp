@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -11,6 +13,9 @@
 #include "gameplay/levels/SceneLoader.h"
 #include "gameplay/runflow/GameManager.h"
 #include "monetization/binding/LVPluginsBinding.h"
+#include "platform/device/Device.h"
+#include "platform/device/Links.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Transform.h"
@@ -19,6 +24,8 @@
 #include "platform/ui/PressPoint.h"
 #include "platform/ui/Toggle.h"
 #include "progression/boards/BoardManager.h"
+#include "progression/coins/CoinsManager.h"
+#include "progression/debug/DebugController.h"
 #include "tests/progression/result/ResultPageFixture.h"
 
 namespace {
@@ -29,6 +36,7 @@ using result_test::Ending;
 // Every screen a player can reach, in the state that shows each of its controls.
 enum class Screen {
     playMenu,
+    debugPanel,
     run,
     resultShort,
     resultUnlocks,
@@ -62,10 +70,14 @@ protected:
 
     void Reach(Screen screen) {
         engine::Settings().SetString("coinsValueString", "100000");
+        if (screen == Screen::debugPanel) {
+            monetization_test::SetRemoteValues({{"_GAME_DEBUG", "true"}});
+        }
         OpenMain();
         game::BoardManager* boards = game::BoardManager::Instance();
         switch (screen) {
             case Screen::playMenu:
+            case Screen::debugPanel:
                 break;
             case Screen::run:
                 ASSERT_TRUE(ui.Tap("Canvas/playMenu/Controls/Start"));
@@ -221,6 +233,20 @@ protected:
                        binding->bonusType == game::BonusType::result_page_multiplier;
             }};
 
+        const auto flips = [](game::DebugValueType flag, std::string name) {
+            const bool before = game::DebugController::GetDebugValue(flag);
+            return Effect{"switches " + name, [flag, before] {
+                              return game::DebugController::GetDebugValue(flag) != before;
+                          }};
+        };
+        const auto opensLink = [] {
+            const std::size_t before = device::StandIn<device::LinuxLinks>().openedUrls.size();
+            return Effect{"opens a link", [before] {
+                              return device::StandIn<device::LinuxLinks>().openedUrls.size() >
+                                     before;
+                          }};
+        };
+
         const std::string play = "Canvas/playMenu/";
         if (path == play + "TapToStart" || path == play + "Controls/Start" ||
             path == "Canvas/liveOps_playMenu/Body/TapHint") {
@@ -266,6 +292,33 @@ protected:
         if (path == "Canvas/settings/Controls/Vibration") {
             return stores("vibrationEnabled");
         }
+        if (path == "Canvas/settings/Controls/Share") {
+            const std::string file = engine::Application::persistentDataPath() + "/screenshot.png";
+            return Effect{"writes the share picture",
+                          [file] { return std::filesystem::is_regular_file(file); }};
+        }
+        if (path == "Canvas/settings/Controls/Facebook" ||
+            path == "Canvas/settings/Controls/Twitter" ||
+            path == "Canvas/settings/Controls/YouTube" ||
+            path == "Canvas/settings/Controls/Instagram") {
+            return opensLink();
+        }
+        if (path == "Canvas/DebugPanel/Marketing") {
+            return flips(game::DebugValueType::MARKETING_BUILD, "the marketing build");
+        }
+        if (path == "Canvas/DebugPanel/Hud") {
+            return flips(game::DebugValueType::HUD_ENABLED, "the head-up display");
+        }
+        if (path == "Canvas/DebugPanel/Teleport") {
+            return flips(game::DebugValueType::TELEPORT_ENABLED, "the teleport");
+        }
+        if (path == "Canvas/DebugPanel/Coins") {
+            engine::Handle<game::CoinsManager> coins = game::CoinsManager::Instance();
+            const std::uint32_t before = coins->coinValueFast;
+            return Effect{"adds coins", [coins, before] {
+                              return coins && coins->coinValueFast == before + 10000;
+                          }};
+        }
         if (path == "Canvas/liveOps_playMenu/Controls/ClearLines") {
             return stores("ClearLinesValue");
         }
@@ -294,6 +347,13 @@ const ScreenCase kScreens[] = {
       "Canvas/playMenu/Controls/LiveOps", "Canvas/playMenu/Controls/Settings",
       "Canvas/playMenu/Controls/UpgradeEngine", "Canvas/playMenu/Controls/UpgradeTires",
       "Canvas/playMenu/Controls/UpgradeOfflineEarning"}},
+    {"debug_panel",
+     Screen::debugPanel,
+     {"Canvas/playMenu/TapToStart", "Canvas/playMenu/Controls/Start",
+      "Canvas/playMenu/Controls/LiveOps", "Canvas/playMenu/Controls/Settings",
+      "Canvas/playMenu/Controls/UpgradeEngine", "Canvas/playMenu/Controls/UpgradeTires",
+      "Canvas/playMenu/Controls/UpgradeOfflineEarning", "Canvas/DebugPanel/Marketing",
+      "Canvas/DebugPanel/Hud", "Canvas/DebugPanel/Teleport", "Canvas/DebugPanel/Coins"}},
     {"run", Screen::run, {"Canvas/gamePlay/Controls/Restart", "Canvas/gamePlay/Controls/Skip"}},
     {"result_short", Screen::resultShort, {result_test::kGet, result_test::kVideo}},
     {"result_unlocks", Screen::resultUnlocks, {result_test::kNextLevel, result_test::kVideo}},
@@ -304,7 +364,9 @@ const ScreenCase kScreens[] = {
     {"settings",
      Screen::settings,
      {"Canvas/settings/Controls/Close", "Canvas/settings/Controls/Sound",
-      "Canvas/settings/Controls/Vibration"}},
+      "Canvas/settings/Controls/Vibration", "Canvas/settings/Controls/Share",
+      "Canvas/settings/Controls/Facebook", "Canvas/settings/Controls/Twitter",
+      "Canvas/settings/Controls/YouTube", "Canvas/settings/Controls/Instagram"}},
     {"draw_mode",
      Screen::drawMode,
      {"Canvas/liveOps_playMenu/Controls/ExitLiveOps",
