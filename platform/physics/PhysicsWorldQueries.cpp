@@ -227,7 +227,7 @@ namespace detail {
 bool CastRay(WorldState& state, const RayQuery& query, RayResult& result) {
     Filter filter{&state, query.layerMask, query.hitTriggers, query.exclude};
     RayCollector collector(filter, false);
-    state.world.rayTest(query.from, query.to, collector);
+    state.world().rayTest(query.from, query.to, collector);
     if (collector.hits.empty()) {
         return false;
     }
@@ -249,7 +249,7 @@ bool PhysicsWorld::Raycast(const engine::Vector3& origin, const engine::Vector3&
     detail::PrepareWorld(*state_);
     Filter filter{state_.get(), layerMask, HitTriggers(*this, triggers), nullptr};
     RayCollector collector(filter, false);
-    state_->world.rayTest(from, to, collector);
+    state_->world().rayTest(from, to, collector);
     if (collector.hits.empty()) {
         return false;
     }
@@ -271,7 +271,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const engine::Vector3& origin,
     detail::PrepareWorld(*state_);
     Filter filter{state_.get(), layerMask, HitTriggers(*this, triggers), nullptr};
     RayCollector collector(filter, true);
-    state_->world.rayTest(from, to, collector);
+    state_->world().rayTest(from, to, collector);
     for (const Found& found : NearestPerCollider(std::move(collector.hits))) {
         hits.push_back(ToHit(found, from, to, false));
     }
@@ -289,7 +289,7 @@ bool PhysicsWorld::SphereCast(const engine::Vector3& origin, float radius,
     Filter filter{state_.get(), layerMask, HitTriggers(*this, triggers), nullptr};
     SweepCollector collector(filter, false);
     btSphereShape sphere(radius);
-    state_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+    state_->world().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
                                   btTransform(btQuaternion::getIdentity(), to), collector);
     if (collector.hits.empty()) {
         return false;
@@ -316,9 +316,9 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const engine::Vector3& origi
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), from));
     OverlapCollector overlaps(filter, &probe);
-    state_->world.contactTest(&probe, overlaps);
+    state_->world().contactTest(&probe, overlaps);
     SweepCollector sweep(filter, true);
-    state_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+    state_->world().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
                                   btTransform(btQuaternion::getIdentity(), to), sweep);
     std::vector<Found> found = overlaps.hits;
     for (const Found& hit : sweep.hits) {
@@ -351,7 +351,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const engine::Vector3& center
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
     OverlapCollector overlaps(filter, &probe);
-    state_->world.contactTest(&probe, overlaps);
+    state_->world().contactTest(&probe, overlaps);
     std::sort(overlaps.hits.begin(), overlaps.hits.end(), [](const Found& a, const Found& b) {
         return a.collider->serial < b.collider->serial;
     });
