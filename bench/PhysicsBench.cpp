@@ -1,8 +1,8 @@
 // The physics world under a game-like load: a four-wheel car driving down a 2,000-triangle mesh
 // ramp among 50 loose debris boxes. Reports the median and 99th percentile fixed step beside
 // those of Bullet's own btRaycastVehicle on the same scene (stepped in turn in this process), and
-// how much faster than real time a 20-second run of the scene goes (engine frames included). Then the
-// same on the first level with its furniture: every fixed step of a whole run of the default
+// how much faster than real time a 20-second run of the scene goes (engine frames included). Then
+// the same on the first level with its furniture: every fixed step of a whole run of the default
 // car, the contact and trigger callbacks of the game included, as it flies and smashes through
 // the crates, the wall and the barrier.
 
@@ -328,8 +328,8 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     scene.Clear();
     peer.reset();
     (void)engine;
-    for (const auto& [name, mine, peers] :
-         {std::tuple{"wall", &ours.wall, &theirs.wall}, std::tuple{"cpu", &ours.cpu, &theirs.cpu}}) {
+    for (const auto& [name, mine, peers] : {std::tuple{"wall", &ours.wall, &theirs.wall},
+                                            std::tuple{"cpu", &ours.cpu, &theirs.cpu}}) {
         const double median = Percentile(*mine, 50);
         const double p99 = Percentile(*mine, 99);
         const double peerMedian = Percentile(*peers, 50);

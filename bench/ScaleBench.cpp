@@ -45,9 +45,9 @@ std::unique_ptr<engine::Engine> MakeEngine() {
 }
 
 void PerItem(benchmark::State& state, long long rounds, int items) {
-    state.counters["ns_per_item"] = benchmark::Counter(
-        static_cast<double>(rounds) * items * 1e-9,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_item"] =
+        benchmark::Counter(static_cast<double>(rounds) * items * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void Frames(benchmark::State& state, engine::Engine& engine, int items) {

@@ -66,8 +66,8 @@ protected:
         for (GameObject* root : roots) {
             const Vector3 p = root->transform().position();
             char line[128];
-            std::snprintf(line, sizeof line, "%s %.6f %.6f %.6f\n", root->name().c_str(), p.x,
-                          p.y, p.z);
+            std::snprintf(line, sizeof line, "%s %.6f %.6f %.6f\n", root->name().c_str(), p.x, p.y,
+                          p.z);
             lines += line;
         }
         for (GameObject* root : roots) {
