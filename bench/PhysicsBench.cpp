@@ -1,7 +1,8 @@
 // The physics world under a game-like load: a four-wheel car driving down a 2,000-triangle mesh
-// ramp among 50 loose debris boxes. Reports the median and worst fixed step, and how much
-// faster than real time a 20-second run of the scene goes (engine frames included). Then the
-// same on the first level with its furniture: every fixed step of a whole run of the default
+// ramp among 50 loose debris boxes. Reports the median and 99th percentile fixed step beside
+// those of Bullet's own btRaycastVehicle on the same scene (stepped in turn in this process), and
+// how much faster than real time a 20-second run of the scene goes (engine frames included). Then
+// the same on the first level with its furniture: every fixed step of a whole run of the default
 // car, the contact and trigger callbacks of the game included, as it flies and smashes through
 // the crates, the wall and the barrier.
 
@@ -14,9 +15,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include <time.h>
+
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "app/TypeRegistration.h"
 #include "gameplay/car/RearWheelDrive.h"
@@ -74,6 +79,20 @@ float RampHeight(float x, float z) {
     return -kSlope * z + 0.05f * std::sin(x * 0.7f + z * 0.3f);
 }
 
+// Five rows of ten boxes on the ramp beside the car's lane, where they come to rest. (Debris in
+// the lane would make the two scenes do different work: a wheel of ours presses down whatever it
+// drives on as hard as it is pressed itself and knocks loose boxes about, while Bullet's vehicle
+// takes every hit as fixed ground and pushes nothing.)
+constexpr int kDebris = 50;
+constexpr Vector3 kDebrisSize{0.6f, 0.6f, 0.6f};
+
+Vector3 DebrisPosition(int i) {
+    constexpr float kColumns[] = {-5.4f, -4.6f, -3.8f, -3.0f, -2.2f, 2.2f, 3.0f, 3.8f, 4.6f, 5.4f};
+    const float x = kColumns[i % 10];
+    const float z = 40.0f + 4.0f * static_cast<float>(i / 10);
+    return {x, RampHeight(x, z) + kDebrisSize.y * 0.5f + 0.1f, z};
+}
+
 struct BenchScene {
     std::vector<GameObject*> roots;
     physics::Rigidbody* car = nullptr;
@@ -107,14 +126,13 @@ struct BenchScene {
         floor->AddComponent<physics::BoxCollider>()->SetSize({200, 2, 400});
         roots.push_back(floor);
 
-        for (int i = 0; i < 50; ++i) {
-            const float x = -4.5f + static_cast<float>(i % 10);
-            const float z = 40.0f + 4.0f * static_cast<float>(i / 10);
+        for (int i = 0; i < kDebris; ++i) {
+            const Vector3 at = DebrisPosition(i);
             GameObject* box = GameObject::Create("Debris");
-            box->transform().SetPosition({x, RampHeight(x, z) + 0.4f, z});
+            box->transform().SetPosition(at);
             box->transform().SetRotation(
                 engine::Quaternion::Euler(std::atan(kSlope) * 57.2958f, 0, 0));
-            box->AddComponent<physics::BoxCollider>()->SetSize({0.6f, 0.6f, 0.6f});
+            box->AddComponent<physics::BoxCollider>()->SetSize(kDebrisSize);
             box->AddComponent<physics::Rigidbody>()->SetMass(20);
             roots.push_back(box);
         }
@@ -153,40 +171,179 @@ struct BenchScene {
     }
 };
 
+// The same scene in plain Bullet with its own vehicle: the ramp's triangles, the floor, the
+// debris and a chassis of the same size, mass, freeze axes and push, on four raycast wheels
+// with the same mounts, radius, travel and drive.
+class PeerScene {
+public:
+    PeerScene() {
+        world_.setGravity(btVector3(0, -9.81f, 0));
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                auto at = [](int r, int c) {
+                    const float x = -10.0f + 2.0f * static_cast<float>(c);
+                    const float z = -10.0f + 2.0f * static_cast<float>(r);
+                    return btVector3(x, RampHeight(x, z), z);
+                };
+                triangles_.addTriangle(at(row, column), at(row + 1, column), at(row, column + 1));
+                triangles_.addTriangle(at(row, column + 1), at(row + 1, column),
+                                       at(row + 1, column + 1));
+            }
+        }
+        ramp_ = std::make_unique<btBvhTriangleMeshShape>(&triangles_, true);
+        AddBody(*ramp_, 0, btTransform::getIdentity());
+        floor_ = std::make_unique<btBoxShape>(btVector3(100, 1, 200));
+        AddBody(*floor_, 0, btTransform(btQuaternion::getIdentity(), btVector3(0, -60, 300)));
+        debris_ = std::make_unique<btBoxShape>(
+            btVector3(kDebrisSize.x * 0.5f, kDebrisSize.y * 0.5f, kDebrisSize.z * 0.5f));
+        const btQuaternion tilt(btVector3(1, 0, 0), std::atan(kSlope));
+        for (int i = 0; i < kDebris; ++i) {
+            const Vector3 at = DebrisPosition(i);
+            AddBody(*debris_, 20, btTransform(tilt, btVector3(at.x, at.y, at.z)));
+        }
+        shell_ = std::make_unique<btBoxShape>(btVector3(0.9f, 0.35f, 2.1f));
+        chassisShape_.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.6f, 0)),
+                                    shell_.get());
+        chassis_ = AddBody(chassisShape_, 1200,
+                           btTransform(tilt, btVector3(0, RampHeight(0, 0) + 0.7f, 0)));
+        chassis_->setActivationState(DISABLE_DEACTIVATION);
+        chassis_->setLinearFactor(btVector3(0, 1, 1));
+        chassis_->setAngularFactor(btVector3(1, 0, 0));
+        btRaycastVehicle::btVehicleTuning tuning;
+        tuning.m_suspensionStiffness = 18.5f;
+        tuning.m_suspensionDamping = 2.3f;
+        tuning.m_suspensionCompression = 2.3f;
+        vehicle_ = std::make_unique<btRaycastVehicle>(tuning, chassis_, &raycaster_);
+        vehicle_->setCoordinateSystem(0, 1, 2);
+        const btVector3 mounts[] = {
+            {-0.8f, 0, 1.3f}, {0.8f, 0, 1.3f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
+        for (const btVector3& mount : mounts) {
+            vehicle_->addWheel(mount, btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.3f, 0.35f, tuning,
+                               mount.z() > 0);
+        }
+        for (int wheel = 2; wheel < 4; ++wheel) {
+            vehicle_->applyEngineForce(300.0f / 0.35f, wheel);
+        }
+        world_.addAction(vehicle_.get());
+    }
+
+    ~PeerScene() {
+        world_.removeAction(vehicle_.get());
+        for (auto& body : bodies_) {
+            world_.removeRigidBody(body.get());
+        }
+    }
+
+    void Step() {
+        chassis_->applyCentralForce(
+            quatRotate(chassis_->getWorldTransform().getRotation(), btVector3(0, -6000, 0)));
+        world_.stepSimulation(0.02f, 0, 0.02f);
+    }
+
+private:
+    btRigidBody* AddBody(btCollisionShape& shape, float mass, const btTransform& pose) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) {
+            shape.calculateLocalInertia(mass, inertia);
+        }
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
+        info.m_startWorldTransform = pose;
+        bodies_.push_back(std::make_unique<btRigidBody>(info));
+        world_.addRigidBody(bodies_.back().get());
+        return bodies_.back().get();
+    }
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    btDefaultVehicleRaycaster raycaster_{&world_};
+    btTriangleMesh triangles_;
+    std::unique_ptr<btBvhTriangleMeshShape> ramp_;
+    std::unique_ptr<btBoxShape> floor_;
+    std::unique_ptr<btBoxShape> debris_;
+    std::unique_ptr<btBoxShape> shell_;
+    btCompoundShape chassisShape_;
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    btRigidBody* chassis_ = nullptr;
+    std::unique_ptr<btRaycastVehicle> vehicle_;
+};
+
+double Percentile(std::vector<double> values, int percent) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() * static_cast<std::size_t>(percent) / 100];
+}
+
+double ThreadMicros() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
+
+// Wall time and this thread's processor time of one step. On a loaded machine the wall time's
+// tail holds the times the thread waited for a processor; the processor time does not.
+struct StepTimes {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+
+    template <class Step>
+    void Time(Step&& step) {
+        const double cpuStart = ThreadMicros();
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const auto end = std::chrono::steady_clock::now();
+        cpu.push_back(ThreadMicros() - cpuStart);
+        wall.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+};
+
+// Ours and Bullet's vehicle step by step in turn, so both meet the same machine load.
 void BM_PhysicsFixedStep(benchmark::State& state) {
     engine::Engine& engine = SharedEngine();
     physics::PhysicsWorld& world = physics::PhysicsWorld::Current();
     BenchScene scene;
-    std::vector<double> micros;
+    std::unique_ptr<PeerScene> peer;
+    StepTimes ours;
+    StepTimes theirs;
     int sinceBuild = 0;
     for (auto _ : state) {
         if (sinceBuild == 0) {
             state.PauseTiming();
             scene.Clear();
             scene.Build();
+            peer.reset();
+            peer = std::make_unique<PeerScene>();
             // Let the debris settle and the car get going.
             for (int i = 0; i < 100; ++i) {
                 world.Step();
+                peer->Step();
             }
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
-        world.Step();
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
+        ours.Time([&] { world.Step(); });
+        theirs.Time([&] { peer->Step(); });
         sinceBuild = (sinceBuild + 1) % 500;
     }
     scene.Clear();
+    peer.reset();
     (void)engine;
-    std::sort(micros.begin(), micros.end());
-    const double median = micros[micros.size() / 2];
-    const double worst = micros.back();
-    state.counters["median_us"] = median;
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["max_us"] = worst;
-    std::printf("fixed step: median %.1f us, 99th percentile %.1f us, worst %.1f us\n", median,
-                micros[micros.size() * 99 / 100], worst);
+    for (const auto& [name, mine, peers] : {std::tuple{"wall", &ours.wall, &theirs.wall},
+                                            std::tuple{"cpu", &ours.cpu, &theirs.cpu}}) {
+        const double median = Percentile(*mine, 50);
+        const double p99 = Percentile(*mine, 99);
+        const double peerMedian = Percentile(*peers, 50);
+        const double peerP99 = Percentile(*peers, 99);
+        const std::string prefix = name;
+        state.counters[prefix + "_median_us"] = median;
+        state.counters[prefix + "_p99_us"] = p99;
+        state.counters[prefix + "_median_ratio"] = median / peerMedian;
+        state.counters[prefix + "_p99_ratio"] = p99 / peerP99;
+        std::printf(
+            "fixed step (%s time): median %.1f us, 99th percentile %.1f us; btRaycastVehicle: "
+            "median %.1f us, 99th percentile %.1f us; ratio %.2f and %.2f (goal <= 1.2)\n",
+            name, median, p99, peerMedian, peerP99, median / peerMedian, p99 / peerP99);
+    }
 }
 BENCHMARK(BM_PhysicsFixedStep)->Iterations(5000);
 

@@ -278,6 +278,11 @@ void Engine::FixedSteps() {
         step > 0 ? static_cast<float>(std::clamp(fixedAccumulator_ / step, 0.0, 1.0)) : 0.0f;
 }
 
+void Engine::RestartFixedSteps() {
+    fixedAccumulator_ = 0;
+    time_.fixedStepFraction = 0;
+}
+
 void Engine::RunStarts() {
     while (!pendingStarts_.empty()) {
         auto batch = std::move(pendingStarts_);

@@ -121,6 +121,8 @@ private:
     void Compact(List list);
     void RunHooks(FramePhase phase);
     void FixedSteps();
+    // Forgets the game time carried toward the next fixed step.
+    void RestartFixedSteps();
     void ProcessDestroys();
     void QueueDestroy(Object* object);
     void DestroyNow(GameObject& object);

@@ -123,6 +123,8 @@ void SceneSystem::LoadNow(Request& request) {
         while (!scenes_.empty()) {
             UnloadNow(*scenes_.front());
         }
+        // The scene's fixed steps fall on its frames as they would in a fresh process.
+        engine_.RestartFixedSteps();
     }
     bool first = !firstSceneLoaded_;
     firstSceneLoaded_ = true;

@@ -35,9 +35,9 @@ btVector3 PointVelocity(const BodyRecord* body, const btVector3& point) {
 std::map<PairKey, PairState> FindPairs(WorldState& state) {
     std::map<PairKey, PairState> found;
     std::map<PairKey, btVector3> sums;
-    const int manifolds = state.dispatcher.getNumManifolds();
+    const int manifolds = state.dispatcher().getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* manifold = state.dispatcher.getManifoldByIndexInternal(i);
+        btPersistentManifold* manifold = state.dispatcher().getManifoldByIndexInternal(i);
         const btCollisionObject* object0 = manifold->getBody0();
         const btCollisionObject* object1 = manifold->getBody1();
         if (!object0->isActive() && !object1->isActive()) {

@@ -167,12 +167,7 @@ btTransform BodyRecord::ObjectTransform() const {
 WorldState::WorldState(engine::Engine& owner) : engine(owner) {
     layerMatrix.fill(0xffffffffu);
     filter = std::make_unique<PairFilter>(*this);
-    world.getPairCache()->setOverlapFilterCallback(filter.get());
-    world.setGravity(gravity);
-    world.setForceUpdateAllAabbs(false);
-    btContactSolverInfo& info = world.getSolverInfo();
-    info.m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
-    info.m_numIterations = 10;
+    NewSimulation();
     // Bodies at rest for half a second fall asleep and cost nothing until something wakes them.
     gDeactivationTime = 0.5f;
 }
@@ -180,16 +175,28 @@ WorldState::WorldState(engine::Engine& owner) : engine(owner) {
 WorldState::~WorldState() {
     for (auto& body : bodies) {
         if (body->inWorld) {
-            world.removeRigidBody(body->rigid.get());
+            world().removeRigidBody(body->rigid.get());
         }
         body->rigidbody->record_ = nullptr;
     }
     for (auto& record : colliders) {
         if (record->object) {
-            world.removeCollisionObject(record->object.get());
+            world().removeCollisionObject(record->object.get());
         }
         record->collider->record_ = nullptr;
     }
+}
+
+void WorldState::NewSimulation() {
+    simulation.reset();
+    simulation = std::make_unique<Simulation>();
+    btDiscreteDynamicsWorld& fresh = simulation->world;
+    fresh.getPairCache()->setOverlapFilterCallback(filter.get());
+    fresh.setGravity(gravity);
+    fresh.setForceUpdateAllAabbs(false);
+    btContactSolverInfo& info = fresh.getSolverInfo();
+    info.m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+    info.m_numIterations = 10;
 }
 
 bool WorldState::Ignored(const ColliderRecord& a, const ColliderRecord& b) const {
@@ -271,7 +278,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     }
     WorldState& s = *state_;
     if (record->object) {
-        s.world.removeCollisionObject(record->object.get());
+        s.world().removeCollisionObject(record->object.get());
     }
     if (BodyRecord* body = record->body) {
         if (body->compound && record->childIndex >= 0) {
@@ -318,7 +325,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     if (record->inWorld) {
         body.velocity_ = FromBt(record->rigid->getLinearVelocity());
         body.angularVelocity_ = FromBt(record->rigid->getAngularVelocity());
-        s.world.removeRigidBody(record->rigid.get());
+        s.world().removeRigidBody(record->rigid.get());
     }
     for (auto& collider : s.colliders) {
         if (collider->body == record) {
@@ -365,7 +372,7 @@ engine::Vector3 PhysicsWorld::gravity() const {
 void PhysicsWorld::SetGravity(const engine::Vector3& gravity) {
     WorldState& s = *state_;
     s.gravity = ToBt(gravity);
-    s.world.setGravity(s.gravity);
+    s.world().setGravity(s.gravity);
     for (auto& body : s.bodies) {
         if (body->rigid) {
             body->rigid->setGravity(body->rigidbody->useGravity() ? s.gravity : btVector3(0, 0, 0));
@@ -456,9 +463,10 @@ void PhysicsWorld::Step() {
         rigid.applyTorque(torque);
     }
     detail::WheelStepper::Step(s, dt);
-    s.world.stepSimulation(dt, 0, dt);
+    s.simulation->used = s.simulation->used || s.world().getNumCollisionObjects() > 0;
+    s.world().stepSimulation(dt, 0, dt);
     detail::WriteBackPoses(s);
-    s.world.updateAabbs();
+    s.world().updateAabbs();
     detail::ReportContacts(s);
 }
 

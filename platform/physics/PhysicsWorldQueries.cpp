@@ -220,6 +220,102 @@ bool Segment(const engine::Vector3& origin, const engine::Vector3& direction, fl
     return true;
 }
 
+// Bullet meets a ray with a box as with any convex shape, by iterating a convex cast toward its
+// surface; a box's faces are planes, so the ray meets them in closed form for a fraction of the
+// cost. Rays that start inside the box, and every other shape, take Bullet's own path.
+bool CastAtBox(const btCollisionObject& object, const btBoxShape& box, const btVector3& from,
+               const btVector3& to, btScalar& fraction, btVector3& normal) {
+    const btTransform& pose = object.getWorldTransform();
+    const btVector3 start = pose.invXform(from);
+    const btVector3 delta = pose.invXform(to) - start;
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    btScalar enter = -BT_LARGE_FLOAT;
+    btScalar exit = BT_LARGE_FLOAT;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (delta[axis] == 0) {
+            if (std::fabs(start[axis]) > half[axis]) {
+                fraction = 1;
+                return true;  // parallel to this pair of faces and outside them: a miss
+            }
+            continue;
+        }
+        const btScalar entry =
+            (-std::copysign(half[axis], delta[axis]) - start[axis]) / delta[axis];
+        const btScalar leave = (std::copysign(half[axis], delta[axis]) - start[axis]) / delta[axis];
+        if (entry > enter) {
+            enter = entry;
+            face = axis;
+        }
+        exit = std::min(exit, leave);
+    }
+    if (face < 0 || enter <= 0) {
+        return false;  // starts inside (or on) the box
+    }
+    if (enter > exit || enter > 1) {
+        fraction = 1;
+        return true;
+    }
+    btVector3 local(0, 0, 0);
+    local[face] = delta[face] > 0 ? -1 : 1;
+    fraction = enter;
+    normal = pose.getBasis() * local;
+    return true;
+}
+
+// Walks the broadphase as Bullet's own ray test does, in the same order and with the same
+// filtering, and hands each object the ray touches to the closed-form box test or to Bullet.
+class WheelRayCast final : public btBroadphaseRayCallback {
+public:
+    WheelRayCast(const btVector3& from, const btVector3& to, RayCollector& collector)
+        : from_(from), to_(to), collector_(collector) {
+        fromFrame_.setIdentity();
+        fromFrame_.setOrigin(from);
+        toFrame_.setIdentity();
+        toFrame_.setOrigin(to);
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (collector_.m_closestHitFraction == 0) {
+            return false;
+        }
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!collector_.needsCollision(object->getBroadphaseHandle())) {
+            return true;
+        }
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            btScalar fraction = 1;
+            btVector3 normal;
+            if (CastAtBox(*object, *static_cast<const btBoxShape*>(shape), from_, to_, fraction,
+                          normal)) {
+                if (fraction < collector_.m_closestHitFraction) {
+                    btCollisionWorld::LocalRayResult hit(object, nullptr, normal, fraction);
+                    collector_.addSingleResult(hit, true);
+                }
+                return true;
+            }
+        }
+        btCollisionWorld::rayTestSingle(fromFrame_, toFrame_, object, shape,
+                                        object->getWorldTransform(), collector_);
+        return true;
+    }
+
+private:
+    btVector3 from_;
+    btVector3 to_;
+    btTransform fromFrame_;
+    btTransform toFrame_;
+    RayCollector& collector_;
+};
+
 }  // namespace
 
 namespace detail {
@@ -227,7 +323,8 @@ namespace detail {
 bool CastRay(WorldState& state, const RayQuery& query, RayResult& result) {
     Filter filter{&state, query.layerMask, query.hitTriggers, query.exclude};
     RayCollector collector(filter, false);
-    state.world.rayTest(query.from, query.to, collector);
+    WheelRayCast cast(query.from, query.to, collector);
+    state.world().getBroadphase()->rayTest(query.from, query.to, cast);
     if (collector.hits.empty()) {
         return false;
     }
@@ -249,7 +346,7 @@ bool PhysicsWorld::Raycast(const engine::Vector3& origin, const engine::Vector3&
     detail::PrepareWorld(*state_);
     Filter filter{state_.get(), layerMask, HitTriggers(*this, triggers), nullptr};
     RayCollector collector(filter, false);
-    state_->world.rayTest(from, to, collector);
+    state_->world().rayTest(from, to, collector);
     if (collector.hits.empty()) {
         return false;
     }
@@ -271,7 +368,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const engine::Vector3& origin,
     detail::PrepareWorld(*state_);
     Filter filter{state_.get(), layerMask, HitTriggers(*this, triggers), nullptr};
     RayCollector collector(filter, true);
-    state_->world.rayTest(from, to, collector);
+    state_->world().rayTest(from, to, collector);
     for (const Found& found : NearestPerCollider(std::move(collector.hits))) {
         hits.push_back(ToHit(found, from, to, false));
     }
@@ -289,8 +386,8 @@ bool PhysicsWorld::SphereCast(const engine::Vector3& origin, float radius,
     Filter filter{state_.get(), layerMask, HitTriggers(*this, triggers), nullptr};
     SweepCollector collector(filter, false);
     btSphereShape sphere(radius);
-    state_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                  btTransform(btQuaternion::getIdentity(), to), collector);
+    state_->world().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), collector);
     if (collector.hits.empty()) {
         return false;
     }
@@ -316,10 +413,10 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const engine::Vector3& origi
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), from));
     OverlapCollector overlaps(filter, &probe);
-    state_->world.contactTest(&probe, overlaps);
+    state_->world().contactTest(&probe, overlaps);
     SweepCollector sweep(filter, true);
-    state_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                  btTransform(btQuaternion::getIdentity(), to), sweep);
+    state_->world().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), sweep);
     std::vector<Found> found = overlaps.hits;
     for (const Found& hit : sweep.hits) {
         if (std::none_of(found.begin(), found.end(),
@@ -351,7 +448,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const engine::Vector3& center
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
     OverlapCollector overlaps(filter, &probe);
-    state_->world.contactTest(&probe, overlaps);
+    state_->world().contactTest(&probe, overlaps);
     std::sort(overlaps.hits.begin(), overlaps.hits.end(), [](const Found& a, const Found& b) {
         return a.collider->serial < b.collider->serial;
     });

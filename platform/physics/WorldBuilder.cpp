@@ -180,7 +180,7 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
 void UpdateStandalone(WorldState& state, ColliderRecord& record) {
     const bool wanted = record.shape && (record.body == nullptr || record.trigger);
     if (record.object) {
-        state.world.removeCollisionObject(record.object.get());
+        state.world().removeCollisionObject(record.object.get());
         record.object.reset();
     }
     if (!wanted) {
@@ -204,13 +204,13 @@ void UpdateStandalone(WorldState& state, ColliderRecord& record) {
     object.setCollisionFlags(flags);
     object.setUserPointer(&record);
     object.setUserIndex(kColliderObject);
-    state.world.addCollisionObject(&object);
+    state.world().addCollisionObject(&object);
 }
 
 void BuildBody(WorldState& state, BodyRecord& body) {
     Rigidbody& component = *body.rigidbody;
     if (body.inWorld) {
-        state.world.removeRigidBody(body.rigid.get());
+        state.world().removeRigidBody(body.rigid.get());
         body.inWorld = false;
     }
     const engine::Transform& transform = component.transform();
@@ -327,7 +327,7 @@ void BuildBody(WorldState& state, BodyRecord& body) {
         rigid.setLinearVelocity(ToBt(component.velocity()));
         rigid.setAngularVelocity(ToBt(component.angularVelocity()));
     }
-    state.world.addRigidBody(&rigid);
+    state.world().addRigidBody(&rigid);
     body.inWorld = true;
     ApplyBodySettings(state, body);
     body.syncedPosition = position;
@@ -419,7 +419,7 @@ void SyncBody(WorldState& state, BodyRecord& body) {
             rigid.setInterpolationWorldTransform(frame);
         }
         rigid.activate(true);
-        state.world.updateSingleAabb(&rigid);
+        state.world().updateSingleAabb(&rigid);
         body.syncedPosition = position;
         body.syncedRotation = rotation;
     }
@@ -446,7 +446,7 @@ void SyncBody(WorldState& state, BodyRecord& body) {
     }
     if (moved) {
         body.compound->recalculateLocalAabb();
-        state.world.updateSingleAabb(&rigid);
+        state.world().updateSingleAabb(&rigid);
     }
 }
 
@@ -460,7 +460,7 @@ void SyncStandalone(WorldState& state, ColliderRecord& record) {
     record.worldPosition = position;
     record.worldRotation = rotation;
     record.object->setWorldTransform(PoseOf(position, rotation));
-    state.world.updateSingleAabb(record.object.get());
+    state.world().updateSingleAabb(record.object.get());
 }
 
 }  // namespace
@@ -509,6 +509,9 @@ void PrepareWorld(WorldState& state) {
         return;
     }
     state.preparing = true;
+    if (state.simulation->used && state.world().getNumCollisionObjects() == 0) {
+        state.NewSimulation();
+    }
     DetectChanges(state);
     if (state.dirty) {
         Rebuild(state);

@@ -119,17 +119,31 @@ struct PairState {
     engine::Vector3 impulse;           // on first
 };
 
-struct WorldState {
-    explicit WorldState(engine::Engine& owner);
-    ~WorldState();
-
-    engine::Engine& engine;
+// Everything Bullet carries from one step to the next: the broadphase's trees and its pair
+// cache, the contact manifolds and their pool, the island bookkeeping. It is made afresh once the
+// world has emptied (a scene was unloaded), so what ran before never steers what runs next.
+struct Simulation {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // It has stepped with something in it.
+    bool used = false;
+};
+
+struct WorldState {
+    explicit WorldState(engine::Engine& owner);
+    ~WorldState();
+
+    engine::Engine& engine;
     std::unique_ptr<btOverlapFilterCallback> filter;
+    std::unique_ptr<Simulation> simulation;
+    btDiscreteDynamicsWorld& world() { return simulation->world; }
+    btCollisionDispatcher& dispatcher() { return simulation->dispatcher; }
+    // Replaces the simulation by a fresh one with the world's settings; only while nothing is
+    // in it.
+    void NewSimulation();
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;  // by serial
     std::vector<std::unique_ptr<BodyRecord>> bodies;         // by serial

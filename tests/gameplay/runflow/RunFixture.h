@@ -19,6 +19,12 @@ namespace run_test {
 class RunFixture : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
+        ResetLaunch();
+        EngineFixture::SetUp();
+    }
+
+    // The game's process-wide state as a new launch finds it.
+    static void ResetLaunch() {
         game::GameManager::appStart = true;
         game::GameManager::inGameplay = false;
         game::GameManager::liveOps = false;
@@ -26,7 +32,6 @@ protected:
         game::NewCarCounterManager::lastSelectedCar = -1;
         game::NewCarCounterManager::lastSelectedUnlockedCar = -1;
         debug_test::ResetDebugProcess();
-        EngineFixture::SetUp();
     }
 
     void RegisterTypes(engine::ComponentRegistry& registry) override {
