@@ -1,0 +1,102 @@
+#include "tests/crosspromo/support/ScriptedTargets.h"
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "app/TypeRegistration.h"
+#include "framework/reflection/ReflectionUtility.h"
+
+namespace crosspromo_test {
+
+ScriptedTargets& ScriptedTargets::Script() {
+    static ScriptedTargets script;
+    return script;
+}
+
+void ScriptedTargets::Reset() {
+    std::lock_guard lock(mutex_);
+    answers_.clear();
+    calls_.clear();
+    impressions_.clear();
+}
+
+void ScriptedTargets::Set(int priority, Answer answer) {
+    std::lock_guard lock(mutex_);
+    answers_[priority] = answer;
+}
+
+ScriptedTargets::Answer ScriptedTargets::AnswerOf(int priority) const {
+    std::lock_guard lock(mutex_);
+    auto found = answers_.find(priority);
+    return found == answers_.end() ? Answer::PassOn : found->second;
+}
+
+void ScriptedTargets::Record(int priority, const game::DisplayedAdInfo& adInfo) {
+    std::lock_guard lock(mutex_);
+    calls_.push_back(priority);
+    impressions_[priority].push_back(adInfo);
+}
+
+std::vector<int> ScriptedTargets::Calls() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
+std::vector<game::DisplayedAdInfo> ScriptedTargets::Impressions(int priority) const {
+    std::lock_guard lock(mutex_);
+    auto found = impressions_.find(priority);
+    return found == impressions_.end() ? std::vector<game::DisplayedAdInfo>() : found->second;
+}
+
+template <int P>
+void ScriptedImpressionTarget<P>::ExecuteImpression(game::AdUnit,
+                                                    const game::DisplayedAdInfo& adInfo,
+                                                    game::TargetCallback done) {
+    ScriptedTargets& script = ScriptedTargets::Script();
+    script.Record(P, adInfo);
+    switch (script.AnswerOf(P)) {
+        case ScriptedTargets::Answer::PassOn:
+            done(game::TargetOutcome::PassedOn());
+            break;
+        case ScriptedTargets::Answer::Handle:
+            done(game::TargetOutcome::Handled());
+            break;
+        case ScriptedTargets::Answer::Fail:
+            done(game::TargetOutcome::Failed("scripted failure of " + std::to_string(P)));
+            break;
+        case ScriptedTargets::Answer::Throw:
+            throw std::runtime_error("scripted throw of " + std::to_string(P));
+    }
+}
+
+void RegisterTestServiceTypes() {
+    framework::TypeRegistry& registry = framework::ReflectionUtility::Registry();
+    if (registry.IsSealed()) {
+        return;
+    }
+    app::RegisterServiceTypes(registry);
+    registry.Register<ScriptedImpressionTarget<-5>, game::IImpressionTarget>(
+        "Tests.CrossPromo.ScriptedImpressionTargetMinus5");
+    registry.Register<ScriptedImpressionTarget<30>, game::IImpressionTarget>(
+        "Tests.CrossPromo.ScriptedImpressionTarget30");
+    registry.Register<ScriptedImpressionTarget<20>, game::IImpressionTarget>(
+        "Tests.CrossPromo.ScriptedImpressionTarget20");
+    registry.Seal();
+}
+
+namespace {
+
+class Registration : public ::testing::Environment {
+public:
+    void SetUp() override { RegisterTestServiceTypes(); }
+};
+
+// Before any test: the other suites of this binary start the framework through the game's
+// start-up, which registers nothing once the registry is sealed.
+[[maybe_unused]] ::testing::Environment* const registration =
+    ::testing::AddGlobalTestEnvironment(new Registration);
+
+}  // namespace
+
+}  // namespace crosspromo_test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "crosspromo/service/IImpressionTarget.h"
+
+namespace crosspromo_test {
+
+// Impression targets of the tests, found by the service like every target: three classes of
+// priorities 30, 20 and -5 (registered in another order). Unscripted, each passes every
+// impression on, so they change nothing for tests that do not script them. Every call is
+// recorded by priority.
+class ScriptedTargets {
+public:
+    enum class Answer { PassOn, Handle, Fail, Throw };
+
+    static ScriptedTargets& Script();
+
+    void Reset();
+    void Set(int priority, Answer answer);
+    Answer AnswerOf(int priority) const;
+    void Record(int priority, const game::DisplayedAdInfo& adInfo);
+    std::vector<int> Calls() const;
+    // What the target of that priority was offered, in order.
+    std::vector<game::DisplayedAdInfo> Impressions(int priority) const;
+
+private:
+    mutable std::mutex mutex_;
+    std::map<int, Answer> answers_;
+    std::vector<int> calls_;
+    std::map<int, std::vector<game::DisplayedAdInfo>> impressions_;
+};
+
+template <int P>
+class ScriptedImpressionTarget : public game::IImpressionTarget {
+public:
+    int Priority() const override { return P; }
+    void Initialize() override {}
+    void Deinitialize() override {}
+    void ExecuteImpression(game::AdUnit, const game::DisplayedAdInfo& adInfo,
+                           game::TargetCallback done) override;
+};
+
+// The framework's types and every library's services, with the targets above, registered and
+// sealed once before the first test of the binary runs.
+void RegisterTestServiceTypes();
+
+}  // namespace crosspromo_test
