@@ -66,6 +66,8 @@ TEST_F(AdQueueTest, AnEntryWhoseFileArrivesLateIsHandedOutFirstWithoutMovingTheR
 
     server.gate.Open();
     Await([&] { return Cached("/held/b"); }, "the second video arrived");
+    EXPECT_TRUE(Service().IsAdAvailable(AdUnit::EmbeddedSquare));
+    EXPECT_TRUE(Service().IsAdAvailable(AdUnit::EmbeddedSquare)) << "asking takes nobody's turn";
     EXPECT_EQ(NextSquare(), "com.b") << "the late entry comes first";
     EXPECT_EQ(NextSquare(), "com.a") << "and the rotation is where it was";
     ImpressNext();
