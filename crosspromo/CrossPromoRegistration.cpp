@@ -11,17 +11,13 @@
 #include "framework/core/ServiceAttributes.h"
 #include "framework/json/JsonFields.h"
 #include "framework/reflection/TypeRegistry.h"
+#include "monetization/consent/IConsentService.h"
+#include "monetization/identity/IAdvertisingIdService.h"
+#include "monetization/identity/IApplicationMetadataService.h"
 
 namespace game {
 
 namespace {
-
-// The privacy services whose state the server connector reads (consent, the advertising
-// identifier, the application's store identifier): they start first when they are installed.
-framework::InitializeAfterServicesAttribute StartAfterPrivacyServices() {
-    return {{"Tessaron.Consent.IConsentService", "Tessaron.AdvertisingId.IAdvertisingIdService",
-             "Tessaron.ApplicationMetadata.IApplicationMetadataService"}};
-}
 
 void RegisterConfiguration(framework::TypeRegistry& registry) {
     using framework::JsonFields;
@@ -83,7 +79,11 @@ void RegisterCrossPromoServiceTypes(framework::TypeRegistry& registry) {
 
     registry.Register<CrossPromoService, framework::ICoreService>(CrossPromoService::FullName)
         .With(framework::RequiredServicesAttribute::Of<framework::IAssetsService>())
-        .With(StartAfterPrivacyServices());
+        // The server connector reads consent, the advertising identifier and the store
+        // identifier: those services start first when they are installed.
+        .With(
+            framework::InitializeAfterServicesAttribute::Of<IConsentService, IAdvertisingIdService,
+                                                            IApplicationMetadataService>());
 }
 
 }  // namespace game

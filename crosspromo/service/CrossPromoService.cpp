@@ -329,9 +329,8 @@ void CrossPromoService::RunImpressionTargets(AdUnit adUnit, const DisplayedAdInf
     try {
         std::vector<TargetChain::Step> steps;
         for (const auto& target : targets_.impression) {
-            steps.push_back([target, adUnit, adInfo](TargetCallback done) {
-                target->ExecuteImpression(adUnit, adInfo, std::move(done));
-            });
+            steps.push_back(
+                [target, adUnit, adInfo] { return target->ExecuteImpression(adUnit, adInfo); });
         }
         TargetChain::Run(std::move(steps), kImpressionTexts, {});
     } catch (const std::exception& error) {
@@ -356,9 +355,8 @@ void CrossPromoService::RunClickTargets(AdUnit adUnit, const DisplayedAdInfo& ad
     try {
         std::vector<TargetChain::Step> steps;
         for (const auto& target : targets_.click) {
-            steps.push_back([target, adUnit, adInfo](TargetCallback done) {
-                target->ExecuteClick(adUnit, adInfo, std::move(done));
-            });
+            steps.push_back(
+                [target, adUnit, adInfo] { return target->ExecuteClick(adUnit, adInfo); });
         }
         TargetChain::Run(std::move(steps), kClickTexts, completed);
     } catch (const std::exception& error) {

@@ -17,8 +17,7 @@ public:
     virtual int Priority() const = 0;
     virtual void Initialize() = 0;
     virtual void Deinitialize() = 0;
-    virtual void ExecuteClick(AdUnit adUnit, const DisplayedAdInfo& adInfo,
-                              TargetCallback done) = 0;
+    virtual TargetResult ExecuteClick(AdUnit adUnit, const DisplayedAdInfo& adInfo) = 0;
 };
 
 }  // namespace game

@@ -18,8 +18,7 @@ public:
     virtual int Priority() const = 0;
     virtual void Initialize() = 0;
     virtual void Deinitialize() = 0;
-    virtual void ExecuteImpression(AdUnit adUnit, const DisplayedAdInfo& adInfo,
-                                   TargetCallback done) = 0;
+    virtual TargetResult ExecuteImpression(AdUnit adUnit, const DisplayedAdInfo& adInfo) = 0;
 };
 
 }  // namespace game

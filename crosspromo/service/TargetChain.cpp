@@ -1,7 +1,7 @@
 #include "crosspromo/service/TargetChain.h"
 
-#include <atomic>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,24 +32,18 @@ struct ChainState : std::enable_shared_from_this<ChainState> {
             return;
         }
         TargetChain::Step& step = steps[next++];
-        auto self = shared_from_this();
-        // A target that reports twice is heard once.
-        auto answered = std::make_shared<std::atomic<bool>>(false);
+        std::optional<TargetResult> result;
         try {
-            step([self, answered](TargetOutcome outcome) {
-                if (answered->exchange(true)) {
-                    return;
-                }
-                self->Take(std::move(outcome));
-            });
+            result = step();
         } catch (const std::exception& error) {
-            if (!answered->exchange(true)) {
-                Take(TargetOutcome::Failed(error.what()));
-            }
+            Take(TargetOutcome::Failed(error.what()));
+            return;
         }
+        auto self = shared_from_this();
+        result->Then([self](const TargetOutcome& outcome) { self->Take(outcome); });
     }
 
-    void Take(TargetOutcome outcome) {
+    void Take(const TargetOutcome& outcome) {
         if (outcome.failed()) {
             Log::WarningFormat(texts.targetFailed, outcome.failure);
             AskNext();

@@ -10,12 +10,11 @@ namespace game {
 
 // Offers one impression or click to targets in order until one handles it. A target that fails
 // (by its outcome or by throwing) is logged and the next one is asked; when none handles the
-// event, that is logged too. `done` runs once at the end, on the thread of the last target's
-// outcome.
+// event, that is logged too. `done` runs once at the end. Main thread only.
 class TargetChain {
 public:
-    // Starts one target on the event and hands it the callback for its outcome.
-    using Step = std::function<void(TargetCallback)>;
+    // Starts one target on the event.
+    using Step = std::function<TargetResult()>;
     struct Texts {
         // "{0}" is the failure.
         const char* targetFailed;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
+
+#include "framework/utility/Future.h"
 
 namespace game {
 
@@ -21,7 +22,12 @@ struct TargetOutcome {
     bool failed() const { return !failure.empty(); }
 };
 
-// Called once per event, on the main thread (at once when the target needs no wait).
-using TargetCallback = std::function<void(TargetOutcome)>;
+// What a target gives back for one event: a result set on the main thread (already set when
+// the target needed no wait).
+using TargetResult = framework::Future<TargetOutcome>;
+
+inline TargetResult ResultOf(TargetOutcome outcome) {
+    return TargetResult::FromResult(std::move(outcome));
+}
 
 }  // namespace game

@@ -6,38 +6,34 @@
 
 namespace game {
 
-void DefaultClickTarget::ExecuteClick(AdUnit, const DisplayedAdInfo& adInfo, TargetCallback done) {
+TargetResult DefaultClickTarget::ExecuteClick(AdUnit, const DisplayedAdInfo& adInfo) {
     if (!adInfo.alternativeClickUrl.empty()) {
         if (tracking_links::HostOf(adInfo.clickTrackingUrl).empty()) {
-            done(TargetOutcome::Failed("The click tracking link '" + adInfo.clickTrackingUrl +
-                                       "' is not an http or https address."));
-            return;
+            return ResultOf(TargetOutcome::Failed("The click tracking link '" +
+                                                  adInfo.clickTrackingUrl +
+                                                  "' is not an http or https address."));
         }
-        if (!tracking_links::IsOpenable(adInfo.alternativeClickUrl)) {
-            tracking_links::Open(adInfo.alternativeClickUrl, "alternative link");
-            done(TargetOutcome::PassedOn());
-            return;
+        if (!tracking_links::Open(adInfo.alternativeClickUrl, "alternative link")) {
+            return ResultOf(TargetOutcome::PassedOn());
         }
-        tracking_links::Open(adInfo.alternativeClickUrl, "alternative link");
+        framework::Promise<TargetOutcome> outcome;
         const std::string trackingUrl = adInfo.clickTrackingUrl;
         TrackingRequest::Get(
             trackingUrl, true, settings_.timeoutSeconds,
-            [trackingUrl, done](const TrackingRequest::Answer& answer) {
-                if (answer.answered()) {
-                    done(TargetOutcome::Handled());
-                } else {
-                    done(TargetOutcome::Failed("The click tracking request to '" + trackingUrl +
-                                               "' failed: " + answer.error));
-                }
+            [trackingUrl, outcome](const TrackingRequest::Answer& answer) mutable {
+                outcome.TrySetResult(answer.answered()
+                                         ? TargetOutcome::Handled()
+                                         : TargetOutcome::Failed("The click tracking request to '" +
+                                                                 trackingUrl +
+                                                                 "' failed: " + answer.error));
             });
-        return;
+        return outcome.GetFuture();
     }
     if (!adInfo.clickTrackingUrl.empty()) {
         bool opened = tracking_links::Open(adInfo.clickTrackingUrl, "click tracking link");
-        done(opened ? TargetOutcome::Handled() : TargetOutcome::PassedOn());
-        return;
+        return ResultOf(opened ? TargetOutcome::Handled() : TargetOutcome::PassedOn());
     }
-    done(TargetOutcome::PassedOn());
+    return ResultOf(TargetOutcome::PassedOn());
 }
 
 }  // namespace game

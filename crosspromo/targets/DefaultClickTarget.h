@@ -16,7 +16,7 @@ public:
     int Priority() const override { return -1000; }
     void Initialize() override { settings_ = TrackingSettings::Read(); }
     void Deinitialize() override {}
-    void ExecuteClick(AdUnit adUnit, const DisplayedAdInfo& adInfo, TargetCallback done) override;
+    TargetResult ExecuteClick(AdUnit adUnit, const DisplayedAdInfo& adInfo) override;
 
 private:
     TrackingSettings settings_;

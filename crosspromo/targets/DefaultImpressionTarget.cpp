@@ -11,10 +11,10 @@ using framework::Log;
 
 namespace {
 
-struct Attempt : std::enable_shared_from_this<Attempt> {
+struct ImpressionAttempts : std::enable_shared_from_this<ImpressionAttempts> {
     std::string url;
     double timeoutSeconds = 30;
-    TargetCallback done;
+    framework::Promise<TargetOutcome> outcome;
     int number = 0;
 
     void Send() {
@@ -26,7 +26,7 @@ struct Attempt : std::enable_shared_from_this<Attempt> {
 
     void Take(const TrackingRequest::Answer& answer) {
         if (answer.succeeded()) {
-            done(TargetOutcome::Handled());
+            outcome.TrySetResult(TargetOutcome::Handled());
             return;
         }
         // Transport failures are expected from time to time; an address that cannot be asked is
@@ -39,24 +39,22 @@ struct Attempt : std::enable_shared_from_this<Attempt> {
         if (number < DefaultImpressionTarget::Attempts) {
             Send();
         } else {
-            done(TargetOutcome::PassedOn());
+            outcome.TrySetResult(TargetOutcome::PassedOn());
         }
     }
 };
 
 }  // namespace
 
-void DefaultImpressionTarget::ExecuteImpression(AdUnit, const DisplayedAdInfo& adInfo,
-                                                TargetCallback done) {
+TargetResult DefaultImpressionTarget::ExecuteImpression(AdUnit, const DisplayedAdInfo& adInfo) {
     if (adInfo.impressionTrackingUrl.empty()) {
-        done(TargetOutcome::PassedOn());
-        return;
+        return ResultOf(TargetOutcome::PassedOn());
     }
-    auto attempt = std::make_shared<Attempt>();
-    attempt->url = adInfo.impressionTrackingUrl;
-    attempt->timeoutSeconds = settings_.timeoutSeconds;
-    attempt->done = std::move(done);
-    attempt->Send();
+    auto attempts = std::make_shared<ImpressionAttempts>();
+    attempts->url = adInfo.impressionTrackingUrl;
+    attempts->timeoutSeconds = settings_.timeoutSeconds;
+    attempts->Send();
+    return attempts->outcome.GetFuture();
 }
 
 }  // namespace game

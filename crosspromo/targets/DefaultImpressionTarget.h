@@ -16,8 +16,7 @@ public:
     int Priority() const override { return 0; }
     void Initialize() override { settings_ = TrackingSettings::Read(); }
     void Deinitialize() override {}
-    void ExecuteImpression(AdUnit adUnit, const DisplayedAdInfo& adInfo,
-                           TargetCallback done) override;
+    TargetResult ExecuteImpression(AdUnit adUnit, const DisplayedAdInfo& adInfo) override;
 
 private:
     TrackingSettings settings_;

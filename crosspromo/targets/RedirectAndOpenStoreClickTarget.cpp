@@ -12,25 +12,24 @@ constexpr int kFound = 302;
 
 }  // namespace
 
-void RedirectAndOpenStoreClickTarget::ExecuteClick(AdUnit, const DisplayedAdInfo& adInfo,
-                                                   TargetCallback done) {
+TargetResult RedirectAndOpenStoreClickTarget::ExecuteClick(AdUnit, const DisplayedAdInfo& adInfo) {
     if (!adInfo.alternativeClickUrl.empty() || adInfo.clickTrackingUrl.empty()) {
-        done(TargetOutcome::PassedOn());
-        return;
+        return ResultOf(TargetOutcome::PassedOn());
     }
+    framework::Promise<TargetOutcome> outcome;
     const std::string trackingUrl = adInfo.clickTrackingUrl;
     const std::string storeHost = settings_.storeWebHost;
     TrackingRequest::Get(
         trackingUrl, false, settings_.timeoutSeconds,
-        [trackingUrl, storeHost, done = std::move(done)](const TrackingRequest::Answer& answer) {
+        [trackingUrl, storeHost, outcome](const TrackingRequest::Answer& answer) mutable {
             if (!answer.answered()) {
-                done(TargetOutcome::PassedOn());
+                outcome.TrySetResult(TargetOutcome::PassedOn());
                 return;
             }
             std::string address = trackingUrl;
             if (answer.status == kFound) {
                 if (!answer.location || answer.location->empty()) {
-                    done(TargetOutcome::PassedOn());
+                    outcome.TrySetResult(TargetOutcome::PassedOn());
                     return;
                 }
                 address = *answer.location;
@@ -39,8 +38,9 @@ void RedirectAndOpenStoreClickTarget::ExecuteClick(AdUnit, const DisplayedAdInfo
                 address = tracking_links::StoreAppLink(address);
             }
             bool opened = tracking_links::Open(address, "click destination");
-            done(opened ? TargetOutcome::Handled() : TargetOutcome::PassedOn());
+            outcome.TrySetResult(opened ? TargetOutcome::Handled() : TargetOutcome::PassedOn());
         });
+    return outcome.GetFuture();
 }
 
 }  // namespace game

@@ -50,24 +50,22 @@ std::vector<game::DisplayedAdInfo> ScriptedTargets::Impressions(int priority) co
 }
 
 template <int P>
-void ScriptedImpressionTarget<P>::ExecuteImpression(game::AdUnit,
-                                                    const game::DisplayedAdInfo& adInfo,
-                                                    game::TargetCallback done) {
+game::TargetResult ScriptedImpressionTarget<P>::ExecuteImpression(
+    game::AdUnit, const game::DisplayedAdInfo& adInfo) {
     ScriptedTargets& script = ScriptedTargets::Script();
     script.Record(P, adInfo);
     switch (script.AnswerOf(P)) {
         case ScriptedTargets::Answer::PassOn:
-            done(game::TargetOutcome::PassedOn());
             break;
         case ScriptedTargets::Answer::Handle:
-            done(game::TargetOutcome::Handled());
-            break;
+            return game::ResultOf(game::TargetOutcome::Handled());
         case ScriptedTargets::Answer::Fail:
-            done(game::TargetOutcome::Failed("scripted failure of " + std::to_string(P)));
-            break;
+            return game::ResultOf(
+                game::TargetOutcome::Failed("scripted failure of " + std::to_string(P)));
         case ScriptedTargets::Answer::Throw:
             throw std::runtime_error("scripted throw of " + std::to_string(P));
     }
+    return game::ResultOf(game::TargetOutcome::PassedOn());
 }
 
 void RegisterTestServiceTypes() {

@@ -39,8 +39,8 @@ public:
     int Priority() const override { return P; }
     void Initialize() override {}
     void Deinitialize() override {}
-    void ExecuteImpression(game::AdUnit, const game::DisplayedAdInfo& adInfo,
-                           game::TargetCallback done) override;
+    game::TargetResult ExecuteImpression(game::AdUnit,
+                                         const game::DisplayedAdInfo& adInfo) override;
 };
 
 // The framework's types and every library's services, with the targets above, registered and
