@@ -9,13 +9,14 @@
 #include "framework/utility/Application.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Application.h"
+#include "tests/monetization/support/TestServices.h"
 
 namespace crosspromo_test {
 
 namespace fs = std::filesystem;
 
 void CrossPromoFixture::SetUp() {
-    RegisterTestServiceTypes();
+    monetization_test::EnsureServiceTypes();
     ScriptedTargets::Script().Reset();
     assetsDir_ = testing_support::MakeTempFolder("airtime-crosspromo-config");
     fs::create_directories(assetsDir_ / "Core");

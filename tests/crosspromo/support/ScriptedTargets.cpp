@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TypeRegistration.h"
-#include "framework/reflection/ReflectionUtility.h"
+#include "framework/reflection/TypeRegistry.h"
+#include "tests/monetization/support/TestServices.h"
 
 namespace crosspromo_test {
 
@@ -68,30 +68,25 @@ game::TargetResult ScriptedImpressionTarget<P>::ExecuteImpression(
     return game::ResultOf(game::TargetOutcome::PassedOn());
 }
 
-void RegisterTestServiceTypes() {
-    framework::TypeRegistry& registry = framework::ReflectionUtility::Registry();
-    if (registry.IsSealed()) {
-        return;
-    }
-    app::RegisterServiceTypes(registry);
+void RegisterScriptedTargets(framework::TypeRegistry& registry) {
     registry.Register<ScriptedImpressionTarget<-5>, game::IImpressionTarget>(
         "Tests.CrossPromo.ScriptedImpressionTargetMinus5");
     registry.Register<ScriptedImpressionTarget<30>, game::IImpressionTarget>(
         "Tests.CrossPromo.ScriptedImpressionTarget30");
     registry.Register<ScriptedImpressionTarget<20>, game::IImpressionTarget>(
         "Tests.CrossPromo.ScriptedImpressionTarget20");
-    registry.Seal();
 }
 
 namespace {
 
+// The registry is filled and sealed before the first test, so that every suite of the binary,
+// whichever runs first in a process, finds the same types; the game's own start-up then
+// registers nothing.
 class Registration : public ::testing::Environment {
 public:
-    void SetUp() override { RegisterTestServiceTypes(); }
+    void SetUp() override { monetization_test::EnsureServiceTypes(); }
 };
 
-// Before any test: the other suites of this binary start the framework through the game's
-// start-up, which registers nothing once the registry is sealed.
 [[maybe_unused]] ::testing::Environment* const registration =
     ::testing::AddGlobalTestEnvironment(new Registration);
 

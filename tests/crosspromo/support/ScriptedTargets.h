@@ -6,6 +6,10 @@
 
 #include "crosspromo/service/IImpressionTarget.h"
 
+namespace framework {
+class TypeRegistry;
+}
+
 namespace crosspromo_test {
 
 // Impression targets of the tests, found by the service like every target: three classes of
@@ -43,8 +47,8 @@ public:
                                          const game::DisplayedAdInfo& adInfo) override;
 };
 
-// The framework's types and every library's services, with the targets above, registered and
-// sealed once before the first test of the binary runs.
-void RegisterTestServiceTypes();
+// Adds the targets above to the registry; the game tests' one registration
+// (monetization_test::EnsureServiceTypes) calls it before sealing.
+void RegisterScriptedTargets(framework::TypeRegistry& registry);
 
 }  // namespace crosspromo_test
