@@ -106,7 +106,6 @@ CrossPromoService::CrossPromoService()
       downloads_(std::make_shared<game::AssetsDownloadManager>()) {
     CrossPromoConfigNode defaults;
     CopyUnitSettings(defaults);
-    hasConfiguration_ = false;
 }
 
 CrossPromoService::~CrossPromoService() = default;
@@ -137,6 +136,10 @@ void CrossPromoService::InitializeService() {
     }
     downloads_->SetMaximumActiveDownloads(std::max(configNode_->maximumConcurrentDownloads, 1));
     CopyUnitSettings(*configNode_);
+    {
+        std::lock_guard lock(settingsLock_);
+        hasConfiguration_ = true;
+    }
     configUpdates_ =
         configNode_->UpdatedExternally().Subscribe([this] { CopyUnitSettings(*configNode_); });
 
@@ -195,7 +198,6 @@ void CrossPromoService::CopyUnitSettings(CrossPromoConfigNode& node) {
     }
     std::lock_guard lock(settingsLock_);
     unitSettings_ = std::move(settings);
-    hasConfiguration_ = true;
 }
 
 void CrossPromoService::Deinitialize() {
