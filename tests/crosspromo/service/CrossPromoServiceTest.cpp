@@ -95,6 +95,18 @@ TEST_F(CrossPromoServiceTest, WithoutAUsableWaterfallSourceTheServiceStaysOffAnd
     }
 }
 
+// The server connector reads consent, the advertising identifier and the store identifier as
+// it starts, so those services of the shipped configuration are running by then.
+TEST_F(CrossPromoServiceTest, StartsAfterTheConsentIdentifierAndMetadataServices) {
+    Start();
+    ASSERT_TRUE(Service().IsInitialized());
+    const std::vector<std::vector<std::string>> starts = ScriptedTargets::Script().Starts();
+    ASSERT_EQ(starts.size(), 3u) << "one start per scripted target";
+    for (const auto& running : starts) {
+        EXPECT_EQ(running, (std::vector<std::string>{"consent", "advertising id", "metadata"}));
+    }
+}
+
 TEST_F(CrossPromoServiceTest, AdKindsMapToTheirUnitsAndAnythingElseIsRefused) {
     Start();
     game::CrossPromoService& service = Service();

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/Core.h"
 #include "framework/reflection/TypeRegistry.h"
+#include "monetization/consent/IConsentService.h"
+#include "monetization/identity/IAdvertisingIdService.h"
+#include "monetization/identity/IApplicationMetadataService.h"
 #include "tests/monetization/support/TestServices.h"
 
 namespace crosspromo_test {
@@ -19,6 +23,7 @@ void ScriptedTargets::Reset() {
     answers_.clear();
     calls_.clear();
     impressions_.clear();
+    starts_.clear();
 }
 
 void ScriptedTargets::Set(int priority, Answer answer) {
@@ -47,6 +52,27 @@ std::vector<game::DisplayedAdInfo> ScriptedTargets::Impressions(int priority) co
     std::lock_guard lock(mutex_);
     auto found = impressions_.find(priority);
     return found == impressions_.end() ? std::vector<game::DisplayedAdInfo>() : found->second;
+}
+
+void ScriptedTargets::NoteStart() {
+    auto running = [](auto* service) { return service != nullptr && service->IsInitialized(); };
+    std::vector<std::string> started;
+    if (running(framework::Core::GetService<game::IConsentService>())) {
+        started.push_back("consent");
+    }
+    if (running(framework::Core::GetService<game::IAdvertisingIdService>())) {
+        started.push_back("advertising id");
+    }
+    if (running(framework::Core::GetService<game::IApplicationMetadataService>())) {
+        started.push_back("metadata");
+    }
+    std::lock_guard lock(mutex_);
+    starts_.push_back(std::move(started));
+}
+
+std::vector<std::vector<std::string>> ScriptedTargets::Starts() const {
+    std::lock_guard lock(mutex_);
+    return starts_;
 }
 
 template <int P>

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "crosspromo/service/IImpressionTarget.h"
@@ -29,19 +30,25 @@ public:
     std::vector<int> Calls() const;
     // What the target of that priority was offered, in order.
     std::vector<game::DisplayedAdInfo> Impressions(int priority) const;
+    // Called as a target starts: notes which of the services the cross-promotion service
+    // starts after were already running ("consent", "advertising id", "metadata").
+    void NoteStart();
+    // One list per target start, in order.
+    std::vector<std::vector<std::string>> Starts() const;
 
 private:
     mutable std::mutex mutex_;
     std::map<int, Answer> answers_;
     std::vector<int> calls_;
     std::map<int, std::vector<game::DisplayedAdInfo>> impressions_;
+    std::vector<std::vector<std::string>> starts_;
 };
 
 template <int P>
 class ScriptedImpressionTarget : public game::IImpressionTarget {
 public:
     int Priority() const override { return P; }
-    void Initialize() override {}
+    void Initialize() override { ScriptedTargets::Script().NoteStart(); }
     void Deinitialize() override {}
     game::TargetResult ExecuteImpression(game::AdUnit,
                                          const game::DisplayedAdInfo& adInfo) override;
