@@ -1,6 +1,7 @@
 #include "app/TypeRegistration.h"
 
 #include "content/ContentRegistration.h"
+#include "crosspromo/CrossPromoRegistration.h"
 #include "framework/FrameworkRegistration.h"
 #include "gameplay/GameplayRegistration.h"
 #include "monetization/MonetizationRegistration.h"
@@ -28,6 +29,7 @@ void RegisterServiceTypes(framework::TypeRegistry& registry) {
     framework::RegisterFrameworkTypes(registry);
     content::RegisterContentTypes(registry);
     game::RegisterMonetizationServiceTypes(registry);
+    game::RegisterCrossPromoServiceTypes(registry);
 }
 
 }  // namespace app

@@ -67,6 +67,7 @@ void WebRequest::Send(std::function<void(const WebRequest&)> callback) {
     request.method = Method;
     request.url = FullUrl();
     request.timeoutSeconds = Timeout / 1000.0;
+    request.followRedirects = FollowRedirects;
     if (!ContentType.empty()) {
         request.headers.emplace_back("Content-Type", ContentType);
     }

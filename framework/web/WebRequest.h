@@ -42,6 +42,8 @@ public:
     std::string ContentType;
     std::string Method = "GET";
     int Timeout = DefaultTimeout;  // milliseconds, for the whole exchange
+    // Off, a redirect is the answer: its status and its "Location" header.
+    bool FollowRedirects = true;
     // Sent as the "Authorization" header; never logged.
     std::string Authorization;
     bool DispatchEventsInMainThread = DispatchEventsToMainThreadByDefault;

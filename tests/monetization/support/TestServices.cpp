@@ -5,6 +5,7 @@
 #include "app/TypeRegistration.h"
 #include "framework/reflection/ReflectionUtility.h"
 #include "monetization/consent/stores/IConsentStatusData.h"
+#include "tests/crosspromo/support/ScriptedTargets.h"
 
 namespace monetization_test {
 
@@ -24,6 +25,7 @@ void EnsureServiceTypes() {
         registry.Register<NotAView>("Test.NotAView");
         registry.Register<FakeDataService, framework::CoreService, framework::IDataService>(
             "Test.DataService");
+        crosspromo_test::RegisterScriptedTargets(registry);
         registry.Seal();
     });
 }

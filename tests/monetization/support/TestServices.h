@@ -112,8 +112,9 @@ public:
         std::string_view, std::string_view, std::string_view defaultValue) override {
         return std::make_shared<framework::SmartProperty<std::string>>(std::string(defaultValue));
     }
-    std::shared_ptr<framework::ISmartPropertyOf<int>> GetIntProperty(
-        std::string_view container, std::string_view key, int defaultValue) override {
+    std::shared_ptr<framework::ISmartPropertyOf<int>> GetIntProperty(std::string_view container,
+                                                                     std::string_view key,
+                                                                     int defaultValue) override {
         auto& slot = properties[std::string(container) + "/" + std::string(key)];
         if (!slot) {
             slot = std::make_shared<framework::SmartProperty<int>>(defaultValue);
@@ -147,8 +148,9 @@ protected:
     void DeinitializeService() override {}
 };
 
-// Registers the framework's and the game's service types and the doubles above, once per
-// process, and seals the registry.
+// Registers the framework's and the game's service types, the doubles above and the
+// cross-promotion tests' scripted targets, once per process, and seals the registry. The game
+// tests' global environment calls it before the first test.
 void EnsureServiceTypes();
 
 }  // namespace monetization_test
