@@ -213,7 +213,7 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
         EXPECT_EQ(kit.calls().back(),
                   std::string("ShowRewarded ") +
                       LVPluginsBinding::videoVariants[static_cast<int>(c.type)]);
-        EXPECT_TRUE(popups.empty());
+        EXPECT_TRUE(Popups().empty());
         framework::Core::Deinitialize();
     }
 }
@@ -250,7 +250,6 @@ TEST_F(LVPluginsBindingTest, VideosThatDoNotPayRestoreTheGameAndSaySo) {
         Restart();
         monetization_test::ResetMonetizationProcess();
         framework::Core::Reset();
-        popups.clear();
         ScriptedAdKit& kit = ScriptFillingKit();
         ScriptFetches({true}, {});
         OpenMain();
@@ -259,9 +258,9 @@ TEST_F(LVPluginsBindingTest, VideosThatDoNotPayRestoreTheGameAndSaySo) {
         EXPECT_TRUE(game::BackButtonHandler::IsWaitingScreen);
         EXPECT_FLOAT_EQ(audio::AudioListener::volume(), 0);
         RunFor(c.runFor - 1);
-        EXPECT_TRUE(popups.empty()) << "not yet";
+        EXPECT_TRUE(Popups().empty()) << "not yet";
         RunFor(1);
-        EXPECT_EQ(popups, std::vector<std::string>{c.popup});
+        EXPECT_EQ(Popups(), std::vector<std::string>{c.popup});
         ExpectRestored();
         EXPECT_EQ(game::CarParameterManager::engineUpgradeIndex(), 0);
         EXPECT_EQ(CurrentBoard(), Board::playMenu);
@@ -275,7 +274,6 @@ TEST_F(LVPluginsBindingTest, TheStandInAdPanelPaysAWaitingPlayerAndCancelsOnClos
         Restart();
         monetization_test::ResetMonetizationProcess();
         framework::Core::Reset();
-        popups.clear();
         ScriptFillingKit(5);
         ScriptFetches({true}, {});
         OpenMain();
@@ -296,7 +294,7 @@ TEST_F(LVPluginsBindingTest, TheStandInAdPanelPaysAWaitingPlayerAndCancelsOnClos
         }
         EXPECT_FALSE(panel->activeInHierarchy());
         EXPECT_EQ(game::CarParameterManager::tiresUpgradeIndex(), levelBefore + (close ? 0 : 1));
-        EXPECT_EQ(popups.size(), close ? 1u : 0u);
+        EXPECT_EQ(Popups().size(), close ? 1u : 0u);
         ExpectRestored();
         framework::Core::Deinitialize();
     }
