@@ -175,6 +175,8 @@ void RegisterDebugAndSharingTypes(engine::ComponentRegistry& registry) {
         .Field("socialType", &SocialButton::socialType)
         .Field("controller", &SocialButton::controller)
         .Field("button", &SocialButton::button);
+}
+
 // The screens around coming back and moving on: offline earnings, the result page's needle,
 // the back key, the rate-me prompt and the popup.
 void RegisterComebackTypes(engine::ComponentRegistry& registry) {

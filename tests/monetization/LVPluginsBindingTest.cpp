@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/runflow/GameManager.h"
 #include "monetization/binding/LVPluginsBinding.h"
 #include "monetization/kit/ScriptedAdKit.h"
 #include "monetization/remote/ScriptedRemoteConfig.h"
@@ -18,6 +19,7 @@
 #include "progression/boards/BoardManager.h"
 #include "progression/cars/NewCarCounterManager.h"
 #include "progression/coins/CoinsManager.h"
+#include "progression/offline/OfflineEarningsManager.h"
 #include "progression/result/ResultScreenManager.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "tests/monetization/BindingFixture.h"
@@ -154,6 +156,17 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
     };
     using game::CarParameterManager;
     const Case cases[] = {
+        // First, while the coin multiplier is a fresh install's 0.1: an hour away pays the
+        // capped 200 and a bonus of 20, four times.
+        {"offline earnings video", BonusType::offline_earnings,
+         [] {
+             game::OfflineEarningsManager::SetOfflineEarningsTimeStart(
+                 game::GameManager::GetNowSeconds() - 3600);
+             game::BoardManager::Instance()->ShowBoard(Board::offlineEarnings);
+             game::OfflineEarningsManager::Instance()->ButtonWatchAd();
+         },
+         [] { return static_cast<long long>(game::CoinsManager::Instance()->coinValueFast); },
+         880},
         {"engine", BonusType::upgrade_engine,
          [] { Binding().ShowVideo(BonusType::upgrade_engine); },
          [] { return static_cast<long long>(CarParameterManager::engineUpgradeIndex()); }, 1},
@@ -184,7 +197,9 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
         monetization_test::ResetMonetizationProcess();
         framework::Core::Reset();
         ScriptedAdKit& kit = ScriptFillingKit();
-        ScriptFetches({true}, {{"_GAME_VERSION_ON_STORE", "0.1.0"}});
+        // The result page's needle off, so its video starts at the press.
+        ScriptFetches({true},
+                      {{"_GAME_VERSION_ON_STORE", "0.1.0"}, {"_GAME_END_MULTIPLIER_TYPE", "0"}});
         OpenMain();
         const long long before = c.state();
         tried = LockedCar();
@@ -199,7 +214,7 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
         RunFor(1);
         const long long expected = c.expectedChange >= 0 ? before + c.expectedChange
                                    : c.expectedChange == -1
-                                       ? game::ResultScreenManager::Instance()->totalVideoReward
+                                       ? before + game::ResultScreenManager::Instance()->totalVideoReward
                                        : tried;
         EXPECT_EQ(c.state(), expected) << "a second success grants nothing";
         ExpectRestored();
