@@ -217,8 +217,7 @@ void RegisterComebackTypes(engine::ComponentRegistry& registry) {
         .Field("rateMeWithoutStars", &RateMeController::rateMeWithoutStars)
         .Field("ENABLE_RATE_ME", &RateMeController::ENABLE_RATE_ME)
         .Field("FIRST_RATE_ME_POPUP_ATTEMPT", &RateMeController::FIRST_RATE_ME_POPUP_ATTEMPT)
-        .Field("RATE_ME_POPUP_ATTEMPT_INTERVAL",
-               &RateMeController::RATE_ME_POPUP_ATTEMPT_INTERVAL)
+        .Field("RATE_ME_POPUP_ATTEMPT_INTERVAL", &RateMeController::RATE_ME_POPUP_ATTEMPT_INTERVAL)
         .Field("SHOW_RATE_POPUP_WITH_STARS", &RateMeController::SHOW_RATE_POPUP_WITH_STARS)
         .Method("ShowRateMeBoard", &RateMeController::ShowRateMeBoard)
         .Method("HideRateMeBoard", &RateMeController::HideRateMeBoard)

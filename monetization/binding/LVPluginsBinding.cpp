@@ -326,8 +326,8 @@ void LVPluginsBinding::EndVideo(bool cancelled) {
     if (QuestionPopup* popup = QuestionPopup::Instance()) {
         popup->ShowPopup(Localize("sorry", "Sorry"), message, Localize("ok", "Ok"));
     } else {
-        engine::Console::LogWarning("LVPluginsBinding :: EndVideo :: the scene has no popup to say \"" +
-                                    message + "\"");
+        engine::Console::LogWarning(
+            "LVPluginsBinding :: EndVideo :: the scene has no popup to say \"" + message + "\"");
     }
     RestoreGame();
 }

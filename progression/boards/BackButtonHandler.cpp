@@ -52,9 +52,10 @@ void BackButtonHandler::SetUp() {
     if (ui::Button* button = button_.get()) {
         clickListener_ = button->onClick.AddListener([this] { ButtonClicked(); });
     } else {
-        engine::Console::LogError("BackButtonHandler: no button on this object; the back key "
-                                  "cannot press it",
-                                  &gameObject());
+        engine::Console::LogError(
+            "BackButtonHandler: no button on this object; the back key "
+            "cannot press it",
+            &gameObject());
     }
     if (BoardAnim* board = gameObject().GetComponentInParent<BoardAnim>()) {
         board_ = board;

@@ -187,9 +187,8 @@ void OfflineEarningsManager::ShowValues() {
     for (const auto& text : rewardTxts) {
         GameText::SetValueTxt(text.get(), offlineEarningsTotalCoinsValue);
     }
-    GameText::SetValueTxt(videoRewardTxt.get(),
-                          static_cast<long long>(currentMultiplier) *
-                              offlineEarningsTotalCoinsValue);
+    GameText::SetValueTxt(videoRewardTxt.get(), static_cast<long long>(currentMultiplier) *
+                                                    offlineEarningsTotalCoinsValue);
     if (ui::Text* text = multiplierTxt.get()) {
         text->SetText("x" + std::to_string(currentMultiplier));
     }

@@ -37,8 +37,7 @@ void QuestionPopup::Awake() {
     }
     const auto wire = [](Wired& wired, const engine::Handle<engine::GameObject>& content,
                          std::function<void()> click) {
-        ui::Button* button =
-            content ? content->GetComponentInChildren<ui::Button>(true) : nullptr;
+        ui::Button* button = content ? content->GetComponentInChildren<ui::Button>(true) : nullptr;
         if (button != nullptr) {
             wired.content = &button->gameObject();
             wired.listener = button->onClick.AddListener(std::move(click));
@@ -86,9 +85,9 @@ void QuestionPopup::ShowPopup(const std::string& title, const std::string& messa
         return;
     }
     const auto shown = [this](const std::string& text) {
-        return useUpperCase ? framework::TextUtility::ToCase(text,
-                                                             framework::TextCaseFormat::UpperCase)
-                            : text;
+        return useUpperCase
+                   ? framework::TextUtility::ToCase(text, framework::TextCaseFormat::UpperCase)
+                   : text;
     };
     SetReceivesUpdates(false);
     gameObject().SetActive(true);

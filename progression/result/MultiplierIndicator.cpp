@@ -135,9 +135,8 @@ void MultiplierIndicator::StopCounter(bool playIndexAnim) {
         return;
     }
     if (playIndexAnim) {
-        Each(multiplierAnims, [this](AnimatedObject& anim) {
-            anim.SetSpeed(multiplierAnimNormalSpeed);
-        });
+        Each(multiplierAnims,
+             [this](AnimatedObject& anim) { anim.SetSpeed(multiplierAnimNormalSpeed); });
         if (powerMultiplierIndex >= 0 &&
             powerMultiplierIndex < static_cast<int>(multiplierAnims.size())) {
             if (AnimatedObject* highlight =

@@ -49,13 +49,8 @@ public:
     std::vector<engine::Handle<ui::Text>> multiplierTexts;
     // Over the position: the sweep's speed factor, the scale index (rounded, halves to even),
     // the needle's angle in degrees about z and the lit bar's level (0 to 1).
-    engine::AnimationCurve animSpeedMultiplierCurve{{{0, 1},
-                                                     {0.25f, 1},
-                                                     {0.375f, 2},
-                                                     {0.5f, 5},
-                                                     {0.625f, 2},
-                                                     {0.75f, 1},
-                                                     {1, 1}}};
+    engine::AnimationCurve animSpeedMultiplierCurve{
+        {{0, 1}, {0.25f, 1}, {0.375f, 2}, {0.5f, 5}, {0.625f, 2}, {0.75f, 1}, {1, 1}}};
     engine::AnimationCurve powerMultiplierIndexCurve{{{0, 0},
                                                       {0.125f, 1},
                                                       {0.25f, 2},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -61,7 +62,7 @@ TEST_F(AutoplayTest, ARunsPrintedCoinsAreWhatTheStoredBalanceGained) {
     const std::regex pattern(
         R"(^run 1  level \d+  car \S+  time [\d.]+ s  jump [\d.]+ m/s  distance -?\d+ m  )"
         R"(flips \d+  rolls \d+  hits \d+  coins ([+-]\d+) \(total (\d+)\))"
-        R"((  after a video)?(  repeat x\d+)?$)");
+        R"((  after a video( x\d+)?)?(  repeat x\d+)?$)");
     ASSERT_TRUE(std::regex_match(lines[0], match, pattern)) << lines[0];
     const long long gained = std::stoll(match[1].str());
     EXPECT_GT(gained, 0) << lines[0];
@@ -81,6 +82,7 @@ TEST_F(AutoplayTest, SomeRunsWatchTheResultVideoAndTakeItsMultipliedCoins) {
     int watched = 0;
     int plain = 0;
     const std::regex coins(R"(coins \+(\d+) )");
+    const std::regex multiplied(R"(after a video x(\d+))");
     for (const std::string& line : RunLines(outcome.out)) {
         std::smatch match;
         ASSERT_TRUE(std::regex_search(line, match, coins)) << line;
@@ -90,11 +92,40 @@ TEST_F(AutoplayTest, SomeRunsWatchTheResultVideoAndTakeItsMultipliedCoins) {
             continue;
         }
         ++watched;
-        // The stand-in's videos pay out; the remote multiplier is 3 or 4.
-        EXPECT_TRUE(gained > 0 && (gained % 3 == 0 || gained % 4 == 0)) << line;
+        // The stand-in's videos pay out: the coins get offered, times the value the result
+        // page's needle stood on.
+        ASSERT_TRUE(std::regex_search(line, match, multiplied)) << line;
+        const int multiplier = std::stoi(match[1].str());
+        EXPECT_GE(multiplier, 2) << line;
+        EXPECT_LE(multiplier, 6) << line;
+        EXPECT_GT(gained, 0) << line;
     }
     EXPECT_GT(watched, 0) << outcome.out;
     EXPECT_GT(plain, 0) << outcome.out;
+}
+
+TEST_F(AutoplayTest, APlayerComingBackHoursLaterCollectsTheOfflineEarnings) {
+    const std::filesystem::path data = Folder("phone");
+    const Outcome first =
+        RunAirtime(data, "--headless --autoplay --runs 1 --start-time 1700000000");
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    EXPECT_EQ(first.out.find("offline earnings"), std::string::npos) << "a first launch has none";
+    // Ten hours after the first session: the capped 200 of a fresh install's coin multiplier of
+    // 0.1 and its bonus of 20, offered once, at a play menu shown after the remote values and a
+    // video are ready.
+    const Outcome back = RunAirtime(data, "--headless --autoplay --runs 2 --start-time 1700036000");
+    ASSERT_EQ(back.exitCode, 0) << back.out << back.err;
+    const std::vector<std::string> lines = RunLines(back.out);
+    ASSERT_EQ(lines.size(), 2u) << back.out;
+    const auto collected = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("  after offline earnings +220") != std::string::npos;
+    });
+    EXPECT_EQ(collected, 1) << back.out;
+    const Outcome again =
+        RunAirtime(data, "--headless --autoplay --runs 2 --start-time 1700036600");
+    ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
+    EXPECT_EQ(again.out.find("offline earnings"), std::string::npos)
+        << "ten minutes later there is nothing to collect";
 }
 
 TEST_F(AutoplayTest, TheSameSeedAndStartOnTheSameProgressPlayTheSameRuns) {

@@ -165,8 +165,7 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
              game::BoardManager::Instance()->ShowBoard(Board::offlineEarnings);
              game::OfflineEarningsManager::Instance()->ButtonWatchAd();
          },
-         [] { return static_cast<long long>(game::CoinsManager::Instance()->coinValueFast); },
-         880},
+         [] { return static_cast<long long>(game::CoinsManager::Instance()->coinValueFast); }, 880},
         {"engine", BonusType::upgrade_engine,
          [] { Binding().ShowVideo(BonusType::upgrade_engine); },
          [] { return static_cast<long long>(CarParameterManager::engineUpgradeIndex()); }, 1},
@@ -212,10 +211,11 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
         RunFor(4);
         kit.Inject(ScriptedAdKit::Callback::success);
         RunFor(1);
-        const long long expected = c.expectedChange >= 0 ? before + c.expectedChange
-                                   : c.expectedChange == -1
-                                       ? before + game::ResultScreenManager::Instance()->totalVideoReward
-                                       : tried;
+        const long long expected =
+            c.expectedChange >= 0 ? before + c.expectedChange
+            : c.expectedChange == -1
+                ? before + game::ResultScreenManager::Instance()->totalVideoReward
+                : tried;
         EXPECT_EQ(c.state(), expected) << "a second success grants nothing";
         ExpectRestored();
         if (c.type == BonusType::try_car) {

@@ -148,8 +148,8 @@ protected:
                 RunFor(3);
                 break;
             case Screen::popup:
-                game::QuestionPopup::Instance()->ShowPopup("Title", "Message", "OK", "Cancel",
-                                                           [] {}, [] {});
+                game::QuestionPopup::Instance()->ShowPopup(
+                    "Title", "Message", "OK", "Cancel", [] {}, [] {});
                 RunFor(3);
                 break;
         }
@@ -236,15 +236,13 @@ protected:
                                     [drawing, drawnBefore] { return drawing() < drawnBefore; }};
         const auto asksVideo = [](game::BonusType type, std::string name) {
             return Effect{"asks for the " + name + " video", [type] {
-                              game::LVPluginsBinding* binding =
-                                  game::LVPluginsBinding::Instance();
+                              game::LVPluginsBinding* binding = game::LVPluginsBinding::Instance();
                               return binding != nullptr && binding->bonusType == type;
                           }};
         };
-        const Effect opensReview{"opens the review page", [] {
-                                     return !device::StandIn<device::LinuxLinks>()
-                                                 .openedUrls.empty();
-                                 }};
+        const Effect opensReview{
+            "opens the review page",
+            [] { return !device::StandIn<device::LinuxLinks>().openedUrls.empty(); }};
         engine::Handle<game::QuestionPopup> popup = game::QuestionPopup::Instance();
         const Effect closesPopup{"closes the popup", [popup] { return popup && !popup->isShowed; }};
 

@@ -41,9 +41,9 @@ TEST(OfflineRewardTest, PaysAboutAThousandAnHourUpToTheCapPlusTheBonus) {
         int base, bonus, total;
     };
     const Case cases[] = {
-        {1, 36000, 2000, 2000, 4000},  // ten hours: the cap
+        {1, 36000, 2000, 2000, 4000},    // ten hours: the cap
         {1.5f, 3600, 1000, 1500, 2500},  // nearest(999.99994)
-        {0.1f, 36000, 200, 20, 220},   // a fresh install's multiplier
+        {0.1f, 36000, 200, 20, 220},     // a fresh install's multiplier
         {1, 901, 250, 250, 500},
         {2, 36000, 4000, 8000, 12000},
         {1, -60, 0, 0, 0},  // a clock set back
@@ -125,7 +125,9 @@ protected:
     }
 
     static OfflineEarningsManager& Offline() { return *OfflineEarningsManager::Instance(); }
-    static bool OnBoard(Board board) { return game::BoardManager::Instance()->CurrentBoardIs(board); }
+    static bool OnBoard(Board board) {
+        return game::BoardManager::Instance()->CurrentBoardIs(board);
+    }
     static std::uint32_t Balance() { return game::CoinsManager::Instance()->coinValueFast; }
     static int Oets() { return engine::Settings().GetInt("oets", 0); }
 
@@ -158,8 +160,7 @@ const ConditionCase kConditions[] = {
      [] { game::ScriptedAdKit::Script().plan.cappedPlacements = {"OFFLINE_EARNINGS_MULTIPLIER"}; },
      false},
     {"head_up_display_off", 3600,
-     [] { game::DebugController::SetDebugValue(game::DebugValueType::HUD_ENABLED, false); },
-     false},
+     [] { game::DebugController::SetDebugValue(game::DebugValueType::HUD_ENABLED, false); }, false},
     {"marketing_build", 3600,
      [] { game::DebugController::SetDebugValue(game::DebugValueType::MARKETING_BUILD, true); },
      false},

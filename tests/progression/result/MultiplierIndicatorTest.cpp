@@ -70,7 +70,8 @@ protected:
         page.SetActive(false);
         auto* needle = page.AddComponent<MultiplierIndicator>();
         for (int i = 0; i < labels; ++i) {
-            engine::GameObject& label = MakeRect(page, "X" + std::to_string(i), {60, 40}).gameObject();
+            engine::GameObject& label =
+                MakeRect(page, "X" + std::to_string(i), {60, 40}).gameObject();
             needle->multiplierTexts.emplace_back(label.AddComponent<ui::Text>());
             needle->multiplierAnims.emplace_back(label.AddComponent<game::AnimatedObject>());
         }
@@ -79,7 +80,8 @@ protected:
         needle->indicatorRotateTrans = &MakeRect(page, "Pointer", {8, 80}).transform();
         engine::GameObject& bar = MakeRect(page, "Bar", {200, 10}).gameObject();
         for (int i = 0; i < 10; ++i) {
-            images.push_back(MakeRect(bar, "Segment", {10, 10}).gameObject().AddComponent<ui::Image>());
+            images.push_back(
+                MakeRect(bar, "Segment", {10, 10}).gameObject().AddComponent<ui::Image>());
         }
         needle->indicatorImagesParent = &bar;
         blocker = &MakeStretched(page, "Blocker").gameObject();
@@ -121,9 +123,9 @@ TEST_F(MultiplierIndicatorTest, TheDefaultCurvesSweepTheScaleOutAndBack) {
         int multiplier;
         float angle;
     };
-    const Case cases[] = {{0, 2, 90},         {0.125f, 3, 61.875f}, {0.25f, 4, 0},
-                          {0.375f, 5, -61.875f}, {0.5f, 6, -90},     {0.625f, 4, -61.875f},
-                          {0.75f, 3, 0},      {0.9375f, 2, 82.2656f}};
+    const Case cases[] = {
+        {0, 2, 90},     {0.125f, 3, 61.875f},  {0.25f, 4, 0}, {0.375f, 5, -61.875f},
+        {0.5f, 6, -90}, {0.625f, 4, -61.875f}, {0.75f, 3, 0}, {0.9375f, 2, 82.2656f}};
     for (const Case& c : cases) {
         EXPECT_EQ(MultiplierAt(needle, c.position), c.multiplier) << "at " << c.position;
         EXPECT_NEAR(Angle(needle), c.angle, 0.01f) << "at " << c.position;
@@ -167,8 +169,8 @@ TEST_F(MultiplierIndicatorTest, TheRemoteModeSetsTheSpeedAndTheDisplay) {
         bool swings;
     };
     const Case cases[] = {
-        {"0", 0, 1, false, false},  {"1", 1, 0.5f, true, true}, {"2", 2, 1, true, true},
-        {"3", 3, 1.5f, true, true}, {"5", 5, 1, false, true},   {nullptr, 1, 0.5f, true, true},
+        {"0", 0, 1, false, false},   {"1", 1, 0.5f, true, true}, {"2", 2, 1, true, true},
+        {"3", 3, 1.5f, true, true},  {"5", 5, 1, false, true},   {nullptr, 1, 0.5f, true, true},
         {"-2", -2, 1, false, false},
     };
     for (const Case& c : cases) {
