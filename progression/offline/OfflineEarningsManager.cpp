@@ -6,12 +6,11 @@
 
 #include "gameplay/analytics/EventManager.h"
 #include "gameplay/runflow/GameManager.h"
+#include "gameplay/runflow/StoredUnixTime.h"
 #include "gameplay/sound/SfxManager.h"
 #include "monetization/binding/LVPluginsBinding.h"
 #include "monetization/remote/RemoteValueController.h"
 #include "platform/engine/Console.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
 #include "progression/boards/BoardManager.h"
@@ -53,12 +52,12 @@ bool VideoAvailable() {
 
 }  // namespace
 
-int OfflineEarningsManager::OfflineEarningsTimeStart() {
-    return engine::Settings().GetInt(OfflineEarningsTimeStartKey, 0);
+std::int64_t OfflineEarningsManager::OfflineEarningsTimeStart() {
+    return StoredUnixTime::Read(OfflineEarningsTimeStartKey, 0);
 }
 
-void OfflineEarningsManager::SetOfflineEarningsTimeStart(int seconds) {
-    engine::Settings().SetInt(OfflineEarningsTimeStartKey, seconds);
+void OfflineEarningsManager::SetOfflineEarningsTimeStart(std::int64_t seconds) {
+    StoredUnixTime::Write(OfflineEarningsTimeStartKey, seconds);
 }
 
 void OfflineEarningsManager::Awake() {
@@ -102,7 +101,7 @@ bool OfflineEarningsManager::CanShowOfflineEarnings() const {
     if (RateMeController::showRateMeAtSceneReload) {
         return false;
     }
-    const int since = OfflineEarningsTimeStart();
+    const std::int64_t since = OfflineEarningsTimeStart();
     if (since == 0) {
         return false;
     }
@@ -114,7 +113,7 @@ bool OfflineEarningsManager::CanShowOfflineEarnings() const {
         DebugController::GetDebugValue(DebugValueType::MARKETING_BUILD)) {
         return false;
     }
-    return static_cast<long long>(GameManager::GetNowSeconds()) - since > kMinSecondsAway;
+    return GameManager::GetNowSeconds() - since > kMinSecondsAway;
 }
 
 void OfflineEarningsManager::TryShowOfflineEarnings(bool itsFromStart) {
@@ -179,8 +178,7 @@ void OfflineEarningsManager::ShowValues() {
     const CarParameterManager* upgrades = CarParameterManager::Instance();
     const float coinMultiplier = upgrades != nullptr ? upgrades->GetCurrentCoinMultiplier() : 1.0f;
     const OfflineReward reward = OfflineReward::For(
-        static_cast<long long>(GameManager::GetNowSeconds()) - OfflineEarningsTimeStart(),
-        coinMultiplier);
+        GameManager::GetNowSeconds() - OfflineEarningsTimeStart(), coinMultiplier);
     offlineEarningCoinsValue = reward.base;
     offlineEarningBonusCoinsValue = reward.bonus;
     offlineEarningsTotalCoinsValue = reward.total;

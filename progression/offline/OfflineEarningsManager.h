@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "gameplay/analytics/EventType.h"
@@ -56,8 +57,8 @@ public:
     engine::Handle<GuiRectAnim> earnedVideoRewardAnim;
 
     // Seconds since 1970 of the last leave or collect; 0 when never set.
-    static int OfflineEarningsTimeStart();
-    static void SetOfflineEarningsTimeStart(int seconds);
+    static std::int64_t OfflineEarningsTimeStart();
+    static void SetOfflineEarningsTimeStart(std::int64_t seconds);
 
     bool CanShowOfflineEarnings() const;
     // Restarts the check when the board may show.

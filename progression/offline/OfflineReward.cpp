@@ -18,9 +18,10 @@ int Nearest(float value) {
 
 }  // namespace
 
-OfflineReward OfflineReward::For(long long secondsAway, float coinMultiplier) {
+OfflineReward OfflineReward::For(std::int64_t secondsAway, float coinMultiplier) {
     // Beyond the cap the product no longer matters, so a huge span cannot overflow the sum.
-    const float seconds = static_cast<float>(std::clamp(secondsAway, 0LL, 1LL << 24));
+    const float seconds =
+        static_cast<float>(std::clamp<std::int64_t>(secondsAway, 0, std::int64_t{1} << 24));
     const int cap = std::max(Nearest(coinMultiplier * 2000.0f), 0);
     OfflineReward reward;
     reward.base = std::clamp(Nearest(coinsForEachSecond * seconds), 0, cap);

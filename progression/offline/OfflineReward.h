@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 // What time away pays: about 1000 coins an hour, capped at nearest(c x 2000), plus a bonus of
@@ -14,7 +16,7 @@ struct OfflineReward {
     int total = 0;
 
     // `secondsAway` below 0 (a clock set back) pays nothing.
-    static OfflineReward For(long long secondsAway, float coinMultiplier);
+    static OfflineReward For(std::int64_t secondsAway, float coinMultiplier);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "gameplay/analytics/EventManager.h"
 #include "gameplay/runflow/GameManager.h"
+#include "gameplay/runflow/StoredUnixTime.h"
 #include "monetization/kit/ScriptedAdKit.h"
 #include "platform/device/Device.h"
 #include "platform/device/Locale.h"
@@ -119,7 +120,7 @@ protected:
     // The player left `seconds` before the scene opens, with the offline-earnings upgrade at
     // `level` (100: coin multiplier 1, 150: 1.5).
     void OpenAfter(int seconds, int level = 100) {
-        engine::Settings().SetInt("oets", kStart - seconds);
+        game::StoredUnixTime::Write("oets", kStart - seconds);
         engine::Settings().SetInt("offlineEarningUpgradeIndex", level);
         OpenMain();
     }
@@ -129,7 +130,7 @@ protected:
         return game::BoardManager::Instance()->CurrentBoardIs(board);
     }
     static std::uint32_t Balance() { return game::CoinsManager::Instance()->coinValueFast; }
-    static int Oets() { return engine::Settings().GetInt("oets", 0); }
+    static std::int64_t Oets() { return game::StoredUnixTime::Read("oets"); }
 
     std::vector<Sent> sent;
 
@@ -232,7 +233,7 @@ TEST_F(OfflineEarningsTest, ACancelledVideoBringsTheBoardBackRecomputedWithNothi
     OpenAfter(3000);
     ASSERT_TRUE(OnBoard(Board::offlineEarnings));
     const std::uint32_t before = Balance();
-    const int left = Oets();
+    const std::int64_t left = Oets();
     game::ScriptedAdKit::Script().plan.shows.push_back(
         {game::ScriptedAdKit::Result::cancel, 0.5, 1.0, true});
     ASSERT_TRUE(ui.Tap(kVideo));
@@ -290,7 +291,7 @@ TEST_F(OfflineEarningsTest, TheTimeAwayIsKeptAtPauseQuitAndCollectAndAResumeChec
     OpenMain();
     EXPECT_EQ(Oets(), 0) << "never written at start";
     engine().SendApplicationPause(true);
-    const int paused = game::GameManager::GetNowSeconds();
+    const std::int64_t paused = game::GameManager::GetNowSeconds();
     EXPECT_EQ(Oets(), paused);
     AdvanceClock(1000);
     RunFrames(1);  // the frame that takes in the time the device slept
@@ -303,12 +304,12 @@ TEST_F(OfflineEarningsTest, TheTimeAwayIsKeptAtPauseQuitAndCollectAndAResumeChec
     engine().SendApplicationPause(false);
     RunFor(1);
     ASSERT_TRUE(ui.Tap(kGet));
-    const int collected = game::GameManager::GetNowSeconds();
+    const std::int64_t collected = game::GameManager::GetNowSeconds();
     EXPECT_EQ(Oets(), collected);
     RunFor(100);
-    const int quit = game::GameManager::GetNowSeconds();
+    const std::int64_t quit = game::GameManager::GetNowSeconds();
     Restart();
-    EXPECT_EQ(engine::Settings().GetInt("oets", 0), quit);
+    EXPECT_EQ(Oets(), quit);
 }
 
 TEST_F(OfflineEarningsTest, ADueRateMePromptGoesFirstAndTheBoardFollowsItsClose) {
