@@ -42,6 +42,7 @@ constexpr const char* kResultVideo = "Canvas/resultPage/Videos/VideoMultiplier";
 constexpr const char* kResultGetLabel = "Canvas/resultPage/Controls/Get/Label";
 constexpr const char* kOfflineGet = "Canvas/offlineEarnings/Controls/Get";
 constexpr const char* kPopupOk = "Canvas/Popup/Body/Ok";
+constexpr const char* kRateMeLater = "Canvas/rateMe/Controls/Later";
 
 // The result board's ways out, in the order a player prefers them.
 constexpr const char* kResultControls[] = {
@@ -126,6 +127,9 @@ std::string FormatRunReport(const RunReport& r) {
     }
     if (r.offlineCoins > 0) {
         text += "  after offline earnings +" + std::to_string(r.offlineCoins);
+    }
+    if (r.rateMeLater) {
+        text += "  after the rate-me prompt";
     }
     return r.reset ? text + "  reset before the result board" : text;
 }
@@ -262,6 +266,13 @@ void AutoPlayer::Menu() {
         return;
     }
     collectingOffline_ = false;
+    // Asked to rate the game: not now, so the prompt may come back at its next due run.
+    if (OnBoard(game::Board::rateMe)) {
+        if (TapControl(kRateMeLater)) {
+            putOffRateMe_ = true;
+        }
+        return;
+    }
     game::GameManager* manager = game::GameManager::Instance();
     if (manager == nullptr || Car() == nullptr || !OnBoard(game::Board::playMenu)) {
         return;
@@ -281,6 +292,7 @@ void AutoPlayer::Menu() {
         report_ = RunReport{};
         lastHitPoints_ = 0;
         report_.offlineCoins = std::exchange(offlineCoins_, 0);
+        report_.rateMeLater = std::exchange(putOffRateMe_, false);
         if (game::LevelSelectController* levels = game::LevelSelectController::Instance()) {
             report_.level = levels->CurrentSelectedLevelPrefsID();
         }

@@ -40,6 +40,8 @@ struct RunReport {
     int videoMultiplier = 0;
     // Coins the player took from the offline-earnings board on the play menu before this run.
     long long offlineCoins = 0;
+    // The rate-me prompt asked before this run; the player put it off.
+    bool rateMeLater = false;
 };
 
 std::string FormatRunReport(const RunReport& report);
@@ -108,6 +110,7 @@ private:
     // Get was pressed on the offline-earnings board, and what it paid so far.
     bool collectingOffline_ = false;
     long long offlineCoins_ = 0;
+    bool putOffRateMe_ = false;
     int completed_ = 0;
     bool releaseNext_ = false;
     engine::Vector2 releaseAt_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -126,6 +127,33 @@ TEST_F(AutoplayTest, APlayerComingBackHoursLaterCollectsTheOfflineEarnings) {
     ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
     EXPECT_EQ(again.out.find("offline earnings"), std::string::npos)
         << "ten minutes later there is nothing to collect";
+}
+
+TEST_F(AutoplayTest, APromptDueAfterEveryRunIsPutOffAndTheRunsGoOn) {
+    // The stand-ins' remote values, with the prompt due from the first run on, every run.
+    std::ifstream in(std::filesystem::path(AIRTIME_SOURCE_ASSETS) / "sdk" / "standins.json");
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string values = "\"values\": {";
+    const auto at = script.find(values);
+    ASSERT_NE(at, std::string::npos) << "the stand-ins have no remote values";
+    script.insert(at + values.size(),
+                  R"("_GAME_RATE_ME_ENABLED": "true", "_GAME_RATE_ME_FIRST_ATTEMPT": "1", )"
+                  R"("_GAME_RATE_ME_ATTEMPT_INTERVAL": "1", )");
+    const std::filesystem::path standins = root / "standins.json";
+    std::ofstream(standins) << script;
+
+    const std::filesystem::path data = Folder("phone");
+    const Outcome outcome = RunAirtime(
+        data, "--headless --autoplay --runs 3 --start-time 1700000000 --standins " +
+                  standins.string());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    const std::vector<std::string> lines = RunLines(outcome.out);
+    ASSERT_EQ(lines.size(), 3u) << outcome.out;
+    EXPECT_EQ(lines[0].find("rate-me"), std::string::npos) << "nothing asks before a run";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find("  after the rate-me prompt"), std::string::npos) << lines[i];
+    }
+    EXPECT_EQ(StoredInt(data, "rated"), 0) << "later does not end the prompt";
 }
 
 TEST_F(AutoplayTest, TheSameSeedAndStartOnTheSameProgressPlayTheSameRuns) {
