@@ -493,6 +493,7 @@ void PrintTo(const BackCase& back, std::ostream* out) {
 
 const BackCase kBackKeys[] = {
     {"play_menu", Screen::playMenu, nullptr},
+    {"debug_panel", Screen::debugPanel, nullptr},
     {"run", Screen::run, nullptr},
     {"result", Screen::resultShort, nullptr},
     {"result_after_video", Screen::resultAfterVideo, nullptr},

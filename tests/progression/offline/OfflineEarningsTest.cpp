@@ -153,6 +153,12 @@ void PrintTo(const ConditionCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// A flag switched on the debug panel earlier in the process, which a scene's start keeps.
+void SwitchedEarlier(game::DebugValueType flag, bool value) {
+    game::DebugController::Init(nullptr);
+    game::DebugController::SetDebugValue(flag, value);
+}
+
 const ConditionCase kConditions[] = {
     {"first_launch", std::nullopt, [] {}, false},
     {"away_900_s", 900, [] {}, false},
@@ -161,10 +167,9 @@ const ConditionCase kConditions[] = {
      [] { game::ScriptedAdKit::Script().plan.cappedPlacements = {"OFFLINE_EARNINGS_MULTIPLIER"}; },
      false},
     {"head_up_display_off", 3600,
-     [] { game::DebugController::SetDebugValue(game::DebugValueType::HUD_ENABLED, false); }, false},
+     [] { SwitchedEarlier(game::DebugValueType::HUD_ENABLED, false); }, false},
     {"marketing_build", 3600,
-     [] { game::DebugController::SetDebugValue(game::DebugValueType::MARKETING_BUILD, true); },
-     false},
+     [] { SwitchedEarlier(game::DebugValueType::MARKETING_BUILD, true); }, false},
 };
 
 class OfflineConditionTest : public OfflineEarningsTest,
