@@ -143,9 +143,9 @@ TEST_F(AutoplayTest, APromptDueAfterEveryRunIsPutOffAndTheRunsGoOn) {
     std::ofstream(standins) << script;
 
     const std::filesystem::path data = Folder("phone");
-    const Outcome outcome = RunAirtime(
-        data, "--headless --autoplay --runs 3 --start-time 1700000000 --standins " +
-                  standins.string());
+    const Outcome outcome =
+        RunAirtime(data, "--headless --autoplay --runs 3 --start-time 1700000000 --standins " +
+                             standins.string());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
     const std::vector<std::string> lines = RunLines(outcome.out);
     ASSERT_EQ(lines.size(), 3u) << outcome.out;

@@ -166,10 +166,10 @@ const ConditionCase kConditions[] = {
     {"no_video", 901,
      [] { game::ScriptedAdKit::Script().plan.cappedPlacements = {"OFFLINE_EARNINGS_MULTIPLIER"}; },
      false},
-    {"head_up_display_off", 3600,
-     [] { SwitchedEarlier(game::DebugValueType::HUD_ENABLED, false); }, false},
-    {"marketing_build", 3600,
-     [] { SwitchedEarlier(game::DebugValueType::MARKETING_BUILD, true); }, false},
+    {"head_up_display_off", 3600, [] { SwitchedEarlier(game::DebugValueType::HUD_ENABLED, false); },
+     false},
+    {"marketing_build", 3600, [] { SwitchedEarlier(game::DebugValueType::MARKETING_BUILD, true); },
+     false},
 };
 
 class OfflineConditionTest : public OfflineEarningsTest,
