@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "gameplay/car/RearWheelDrive.h"
 #include "gameplay/display/Speedometer.h"
@@ -38,6 +39,10 @@ constexpr const char* kUpgrades[] = {"Canvas/playMenu/Controls/UpgradeEngine",
 // Share of runs in which the player watches the result board's video when it is offered.
 constexpr float kVideoShare = 0.35f;
 constexpr const char* kResultVideo = "Canvas/resultPage/Videos/VideoMultiplier";
+constexpr const char* kResultGetLabel = "Canvas/resultPage/Controls/Get/Label";
+constexpr const char* kOfflineGet = "Canvas/offlineEarnings/Controls/Get";
+constexpr const char* kPopupOk = "Canvas/Popup/Body/Ok";
+constexpr const char* kRateMeLater = "Canvas/rateMe/Controls/Later";
 
 // The result board's ways out, in the order a player prefers them.
 constexpr const char* kResultControls[] = {
@@ -113,9 +118,18 @@ std::string FormatRunReport(const RunReport& r) {
     std::string text(line);
     if (r.video) {
         text += "  after a video";
+        if (r.videoMultiplier > 0) {
+            text += " x" + std::to_string(r.videoMultiplier);
+        }
     }
     if (r.repeat > 1) {
         text += "  repeat x" + std::to_string(r.repeat);
+    }
+    if (r.offlineCoins > 0) {
+        text += "  after offline earnings +" + std::to_string(r.offlineCoins);
+    }
+    if (r.rateMeLater) {
+        text += "  after the rate-me prompt";
     }
     return r.reset ? text + "  reset before the result board" : text;
 }
@@ -124,12 +138,14 @@ AutoPlayer::AutoPlayer(int runs, std::uint64_t seed, std::function<void(const Ru
     : runs_(runs), random_(seed), onRun_(std::move(onRun)) {
     coins_ = game::CoinsManager::CoinsChangedEvent.Connect(
         [this](std::uint32_t oldCoins, std::uint32_t newCoins) {
-            // Only the result board's grant: a new scene's manager announces the stored
-            // balance when it starts.
+            // Only the result board's grant and what the offline-earnings board pays: a new
+            // scene's manager announces the stored balance when it starts.
             if ((state_ == State::result || state_ == State::watching ||
                  state_ == State::leaving) &&
                 scene_) {
                 report_.coins += static_cast<long long>(newCoins) - oldCoins;
+            } else if (state_ == State::menu && collectingOffline_) {
+                offlineCoins_ += static_cast<long long>(newCoins) - oldCoins;
             }
             lastCoins_ = newCoins;
         });
@@ -186,6 +202,10 @@ void AutoPlayer::BeforeFrame() {
         state_ = State::finished;
         return;
     }
+    // A player reads a popup and closes it, whatever it interrupted.
+    if (TapControl(kPopupOk)) {
+        return;
+    }
     const bool running = state_ == State::holding || state_ == State::flying ||
                          state_ == State::landing || state_ == State::starting;
     if (running && !scene_) {
@@ -238,6 +258,21 @@ void AutoPlayer::BeforeFrame() {
 }
 
 void AutoPlayer::Menu() {
+    // Coming back after a while: take what the board offers for the time away.
+    if (OnBoard(game::Board::offlineEarnings)) {
+        if (!collectingOffline_ && TapControl(kOfflineGet)) {
+            collectingOffline_ = true;
+        }
+        return;
+    }
+    collectingOffline_ = false;
+    // Asked to rate the game: not now, so the prompt may come back at its next due run.
+    if (OnBoard(game::Board::rateMe)) {
+        if (TapControl(kRateMeLater)) {
+            putOffRateMe_ = true;
+        }
+        return;
+    }
     game::GameManager* manager = game::GameManager::Instance();
     if (manager == nullptr || Car() == nullptr || !OnBoard(game::Board::playMenu)) {
         return;
@@ -256,6 +291,8 @@ void AutoPlayer::Menu() {
     if (TapControl("Canvas/playMenu/Controls/Start") || TapControl("Canvas/playMenu/TapToStart")) {
         report_ = RunReport{};
         lastHitPoints_ = 0;
+        report_.offlineCoins = std::exchange(offlineCoins_, 0);
+        report_.rateMeLater = std::exchange(putOffRateMe_, false);
         if (game::LevelSelectController* levels = game::LevelSelectController::Instance()) {
             report_.level = levels->CurrentSelectedLevelPrefsID();
         }
@@ -339,6 +376,7 @@ void AutoPlayer::Result() {
     }
     if (wantsVideo_ && !report_.video && TapControl(kResultVideo)) {
         report_.video = true;
+        offered_ = NumberShown(kResultGetLabel).value_or(0);
         videoStarted_ = false;
         watchingSince_ = engine::Time::unscaledTime();
         Enter(State::watching);
@@ -381,6 +419,9 @@ void AutoPlayer::Leaving() {
 
 void AutoPlayer::FinishRun() {
     report_.totalCoins = lastCoins_;
+    if (report_.video && offered_ > 0 && report_.coins % offered_ == 0) {
+        report_.videoMultiplier = static_cast<int>(report_.coins / offered_);
+    }
     ++completed_;
     report_.run = completed_;
     onRun_(report_);

@@ -34,15 +34,23 @@ struct RunReport {
     std::uint32_t totalCoins = 0;
     // The scene reloaded before the result board: a reset zone or the restart control.
     bool reset = false;
-    // The player asked for the result board's video; `coins` then holds what it paid.
+    // The player asked for the result board's video; `coins` then holds what it paid, and
+    // `videoMultiplier` how many times the coins the get button offered (0: not known).
     bool video = false;
+    int videoMultiplier = 0;
+    // Coins the player took from the offline-earnings board on the play menu before this run.
+    long long offlineCoins = 0;
+    // The rate-me prompt asked before this run; the player put it off.
+    bool rateMeLater = false;
 };
 
 std::string FormatRunReport(const RunReport& report);
 
 // A scripted player. It looks at the screen (the canvas rectangles and their texts) and at the
-// car, and acts only through pointer presses at screen points, as a finger would: on the play
-// menu it buys an upgrade when the coins shown cover its price, then presses start; it holds
+// car, and acts only through pointer presses at screen points, as a finger would: coming back
+// after a while it takes the offline earnings the board offers, closes any popup with OK, on
+// the play menu it buys an upgrade when the coins shown cover its price, then presses start; it
+// holds
 // the screen until the car is in the air, keeps holding to boost, lets go to land, and on the
 // result board, in some runs, presses the video that multiplies the coins and waits for it to
 // end by itself, then presses a way out. Call `BeforeFrame` before every frame.
@@ -97,6 +105,12 @@ private:
     // Real time, since the game's time stops while a video plays.
     double watchingSince_ = 0;
     bool videoStarted_ = false;
+    // The coins the get button offered when the video was pressed.
+    long long offered_ = 0;
+    // Get was pressed on the offline-earnings board, and what it paid so far.
+    bool collectingOffline_ = false;
+    long long offlineCoins_ = 0;
+    bool putOffRateMe_ = false;
     int completed_ = 0;
     bool releaseNext_ = false;
     engine::Vector2 releaseAt_;

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "progression/boards/BackButtonHandler.h"
 #include "progression/boards/BoardAnim.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/boards/CommonBoardElement.h"
@@ -17,9 +18,13 @@
 #include "progression/coins/CoinsManager.h"
 #include "progression/debug/DebugEnabler.h"
 #include "progression/debug/DebugValueChecker.h"
+#include "progression/offline/OfflineEarningsManager.h"
 #include "progression/points/HitPointAnim.h"
 #include "progression/points/PointsManager.h"
+#include "progression/popups/QuestionPopup.h"
+#include "progression/rateme/RateMeController.h"
 #include "progression/result/CongraculationTitle.h"
+#include "progression/result/MultiplierIndicator.h"
 #include "progression/result/ResultPageParticleController.h"
 #include "progression/result/ResultScreenManager.h"
 #include "progression/sharing/ScreenshotButton.h"
@@ -170,6 +175,66 @@ void RegisterDebugAndSharingTypes(engine::ComponentRegistry& registry) {
         .Field("socialType", &SocialButton::socialType)
         .Field("controller", &SocialButton::controller)
         .Field("button", &SocialButton::button);
+}
+
+// The screens around coming back and moving on: offline earnings, the result page's needle,
+// the back key, the rate-me prompt and the popup.
+void RegisterComebackTypes(engine::ComponentRegistry& registry) {
+    registry.Register<OfflineEarningsManager>("OfflineEarningsManager")
+        .Field("currentMultiplier", &OfflineEarningsManager::currentMultiplier)
+        .Field("boardsToCheckingVideo", &OfflineEarningsManager::boardsToCheckingVideo)
+        .Field("ignoreOnBoards", &OfflineEarningsManager::ignoreOnBoards)
+        .Field("rewardTxts", &OfflineEarningsManager::rewardTxts)
+        .Field("videoRewardTxt", &OfflineEarningsManager::videoRewardTxt)
+        .Field("multiplierTxt", &OfflineEarningsManager::multiplierTxt)
+        .Field("earnedVideoRewardTxt", &OfflineEarningsManager::earnedVideoRewardTxt)
+        .Field("earnedVideoRewardAnim", &OfflineEarningsManager::earnedVideoRewardAnim)
+        .Method("ButtonGet", &OfflineEarningsManager::ButtonGet)
+        .Method("ButtonWatchAd", &OfflineEarningsManager::ButtonWatchAd);
+    registry.Register<MultiplierIndicator>("MultiplierIndicator")
+        .Field("multiplierValues", &MultiplierIndicator::multiplierValues)
+        .Field("multiplierTexts", &MultiplierIndicator::multiplierTexts)
+        .Field("animSpeedMultiplierCurve", &MultiplierIndicator::animSpeedMultiplierCurve)
+        .Field("powerMultiplierIndexCurve", &MultiplierIndicator::powerMultiplierIndexCurve)
+        .Field("indicatorRotateCurve", &MultiplierIndicator::indicatorRotateCurve)
+        .Field("indicatorAlphaTargetCurve", &MultiplierIndicator::indicatorAlphaTargetCurve)
+        .Field("indicatorRotateTrans", &MultiplierIndicator::indicatorRotateTrans)
+        .Field("indicatorImagesParent", &MultiplierIndicator::indicatorImagesParent)
+        .Field("fadeOutCount", &MultiplierIndicator::fadeOutCount)
+        .Field("minMaxAlpha", &MultiplierIndicator::minMaxAlpha)
+        .Field("multiplierAnims", &MultiplierIndicator::multiplierAnims)
+        .Field("collectAnims", &MultiplierIndicator::collectAnims)
+        .Field("multiplierAnimNormalSpeed", &MultiplierIndicator::multiplierAnimNormalSpeed)
+        .Field("inputBlockers", &MultiplierIndicator::inputBlockers)
+        .Field("defaultComponents", &MultiplierIndicator::defaultComponents)
+        .Field("defaultObjects", &MultiplierIndicator::defaultObjects)
+        .Field("indicatorObjects", &MultiplierIndicator::indicatorObjects);
+    registry.Register<BackButtonHandler>("BackButtonHandler")
+        .Field("unsubscribeOnClick", &BackButtonHandler::unsubscribeOnClick)
+        .Field("itsAlternativeFor", &BackButtonHandler::itsAlternativeFor);
+    registry.Register<RateMeController>("RateMeController")
+        .Field("rateMeWithStars", &RateMeController::rateMeWithStars)
+        .Field("rateMeWithoutStars", &RateMeController::rateMeWithoutStars)
+        .Field("ENABLE_RATE_ME", &RateMeController::ENABLE_RATE_ME)
+        .Field("FIRST_RATE_ME_POPUP_ATTEMPT", &RateMeController::FIRST_RATE_ME_POPUP_ATTEMPT)
+        .Field("RATE_ME_POPUP_ATTEMPT_INTERVAL", &RateMeController::RATE_ME_POPUP_ATTEMPT_INTERVAL)
+        .Field("SHOW_RATE_POPUP_WITH_STARS", &RateMeController::SHOW_RATE_POPUP_WITH_STARS)
+        .Method("ShowRateMeBoard", &RateMeController::ShowRateMeBoard)
+        .Method("HideRateMeBoard", &RateMeController::HideRateMeBoard)
+        .Method("ButtonRateUs", &RateMeController::ButtonRateUs)
+        .Method("ButtonClose", &RateMeController::ButtonClose)
+        .Method("ButtonLater", &RateMeController::ButtonLater);
+    registry.Register<QuestionPopup>("QuestionPopup")
+        .Field("useUpperCase", &QuestionPopup::useUpperCase)
+        .Field("titleText", &QuestionPopup::titleText)
+        .Field("messageText", &QuestionPopup::messageText)
+        .Field("okText", &QuestionPopup::okText)
+        .Field("cancelText", &QuestionPopup::cancelText)
+        .Field("buttonOkContent", &QuestionPopup::buttonOkContent)
+        .Field("buttonCancelContent", &QuestionPopup::buttonCancelContent)
+        .Method("HidePopup", &QuestionPopup::HidePopup)
+        .Method("ClickedOk", &QuestionPopup::ClickedOk)
+        .Method("ClickedCancel", &QuestionPopup::ClickedCancel);
 }
 
 }  // namespace
@@ -379,6 +444,7 @@ void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
     RegisterCarRosterTypes(registry);
     RegisterRunResultTypes(registry);
     RegisterDebugAndSharingTypes(registry);
+    RegisterComebackTypes(registry);
 }
 
 }  // namespace game

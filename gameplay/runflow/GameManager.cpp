@@ -145,7 +145,8 @@ void GameManager::ResetGameplay() {
 }
 
 void GameManager::PrepareRateMeOrInterstitial() {
-    if (RateMeController::CanShowRateMe()) {
+    const RateMeController* rateMe = RateMeController::Instance();
+    if (rateMe != nullptr && rateMe->CanShowRateMe()) {
         RateMeController::showRateMeAtSceneReload = true;
     } else {
         LVPluginsBinding::showInterstitialAd = true;

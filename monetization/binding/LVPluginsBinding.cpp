@@ -320,11 +320,15 @@ void LVPluginsBinding::EndVideo(bool cancelled) {
     bonusType = BonusType::none;
     SetInput(true);
     HideWaitingScreen();
-    QuestionPopup::ShowPopup(
-        Localize("sorry", "Sorry"),
+    const std::string message =
         cancelled ? Localize("watch_whole_video", "You need to watch whole video")
-                  : Localize("no_video", "No video at the moment. Please try again."),
-        Localize("ok", "Ok"));
+                  : Localize("no_video", "No video at the moment. Please try again.");
+    if (QuestionPopup* popup = QuestionPopup::Instance()) {
+        popup->ShowPopup(Localize("sorry", "Sorry"), message, Localize("ok", "Ok"));
+    } else {
+        engine::Console::LogWarning(
+            "LVPluginsBinding :: EndVideo :: the scene has no popup to say \"" + message + "\"");
+    }
     RestoreGame();
 }
 

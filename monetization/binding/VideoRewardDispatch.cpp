@@ -1,6 +1,7 @@
 #include "monetization/binding/VideoRewardDispatch.h"
 
 #include "progression/cars/NewCarCounterManager.h"
+#include "progression/offline/OfflineEarningsManager.h"
 #include "progression/result/ResultScreenManager.h"
 #include "progression/upgrades/CarParameterManager.h"
 
@@ -26,13 +27,17 @@ void VideoRewardDispatch::Reward(BonusType bonusType) {
                 }
             }
             break;
+        case BonusType::offline_earnings:
+            if (OfflineEarningsManager* offline = OfflineEarningsManager::Instance()) {
+                offline->AddVideoReward();
+            }
+            break;
         case BonusType::try_car:
             if (NewCarCounterManager* cars = NewCarCounterManager::Instance()) {
                 cars->UnlockCarByWatchingVideo();
             }
             break;
-        // Offline earnings and the draw mode's two rewards join when their screens exist.
-        case BonusType::offline_earnings:
+        // The draw mode's two rewards join when their screens exist.
         case BonusType::live_ops_result:
         case BonusType::live_ops_unlocked:
         case BonusType::none:
@@ -44,6 +49,10 @@ void VideoRewardDispatch::Cancel(BonusType bonusType) {
     if (bonusType == BonusType::result_page_multiplier) {
         if (ResultScreenManager* result = ResultScreenManager::Instance()) {
             result->VideoAdCancelOrFail();
+        }
+    } else if (bonusType == BonusType::offline_earnings) {
+        if (OfflineEarningsManager* offline = OfflineEarningsManager::Instance()) {
+            offline->VideoAdCancelOrFail();
         }
     } else if (bonusType == BonusType::try_car) {
         if (NewCarCounterManager* cars = NewCarCounterManager::Instance()) {

@@ -9,7 +9,7 @@ namespace game {
 class VideoRewardDispatch {
 public:
     static void Reward(BonusType bonusType);
-    // Only the result page and the car roster have a cancel handler.
+    // Only the result page, offline earnings and the car roster have a cancel handler.
     static void Cancel(BonusType bonusType);
 };
 

@@ -25,7 +25,7 @@
 #include "progression/cars/NewCarCounterManager.h"
 #include "progression/coins/CoinsManager.h"
 #include "progression/points/PointsManager.h"
-#include "progression/result/MultiplierNeedle.h"
+#include "progression/result/MultiplierIndicator.h"
 #include "progression/result/ResultPageParticleController.h"
 #include "progression/text/GameText.h"
 #include "progression/upgrades/CarParameterManager.h"
@@ -45,6 +45,12 @@ void Play(ClipType clip) {
     if (SfxManager* sfx = SfxManager::Instance()) {
         sfx->PlaySound(clip);
     }
+}
+
+// The page's needle when the scene has one that is switched on.
+MultiplierIndicator* Needle() {
+    MultiplierIndicator* needle = MultiplierIndicator::Instance();
+    return needle != nullptr && needle->MultiplierTypeID() > 0 ? needle : nullptr;
 }
 
 std::string Upper(std::string text) {
@@ -166,7 +172,9 @@ void ResultScreenManager::OnBoardHide(Board board) {
 void ResultScreenManager::ShowResultPage() {
     LVPluginsBinding* binding = LVPluginsBinding::Instance();
     itsFreeRewardVideo = binding != nullptr && binding->ItsFreeRV();
-    MultiplierNeedle::StartCounter();
+    if (MultiplierIndicator* needle = Needle()) {
+        needle->StartCounter();
+    }
     Play(ClipType::resultPageShow);
     LevelSelectController* levels = LevelSelectController::Instance();
     progressBarScale = levels != nullptr ? levels->GetResultBarScaleForCurrentLevel() : 1.0f;
@@ -258,7 +266,7 @@ void ResultScreenManager::ShowBestScore() {
 
 void ResultScreenManager::ChooseVideoMultiplier() {
     int multiplier = currentVideoMultiplier;
-    if (MultiplierNeedle::MultiplierTypeID() <= 0) {
+    if (Needle() == nullptr) {
         const int fake = RemoteValueController::GetParameter(FAKE_DISTANCE, 300);
         const int low = RemoteValueController::GetParameter(MULTIPLIER_MIN, DEFAULT_MULTIPLIER_MIN);
         const int high =
@@ -402,12 +410,13 @@ void ResultScreenManager::ButtonVideoAd() {
     StopRoutine(countUp_);
     countingUp_ = false;
     Play(ClipType::buttonDown);
-    if (MultiplierNeedle::MultiplierTypeID() <= 0) {
+    MultiplierIndicator* needle = Needle();
+    if (needle == nullptr) {
         ButtonVideoAdAction();
         return;
     }
-    MultiplierNeedle::StopCounter(true);
-    currentVideoMultiplier = MultiplierNeedle::CurrentMultiplier();
+    needle->StopCounter(true);
+    currentVideoMultiplier = needle->GetCurrentMultiplier();
     ShowVideoTexts();
     videoAction_ =
         CallLater(itsFreeRewardVideo ? 0.625f : 1.25f, [this] { ButtonVideoAdAction(); });
@@ -479,8 +488,10 @@ void ResultScreenManager::ButtonNextLevel() {
 }
 
 void ResultScreenManager::AddVideoReward() {
-    MultiplierNeedle::StopCounter(true);
-    MultiplierNeedle::DisableInputBlockers();
+    if (MultiplierIndicator* needle = Needle()) {
+        needle->StopCounter(true);
+        needle->DisableInputBlockers();
+    }
     layout_.VideoWatched();
     AddCoinsForVideo(EventType::RESULT_MULTIPLIER, true);
 }
@@ -491,7 +502,9 @@ void ResultScreenManager::VideoAdCancelOrFail() {
         layout_.VideoBack();
     }
     videoAdWasUsed = false;
-    MultiplierNeedle::StartCounter();
+    if (MultiplierIndicator* needle = Needle()) {
+        needle->StartCounter();
+    }
 }
 
 }  // namespace game

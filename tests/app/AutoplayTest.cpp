@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -61,7 +63,7 @@ TEST_F(AutoplayTest, ARunsPrintedCoinsAreWhatTheStoredBalanceGained) {
     const std::regex pattern(
         R"(^run 1  level \d+  car \S+  time [\d.]+ s  jump [\d.]+ m/s  distance -?\d+ m  )"
         R"(flips \d+  rolls \d+  hits \d+  coins ([+-]\d+) \(total (\d+)\))"
-        R"((  after a video)?(  repeat x\d+)?$)");
+        R"((  after a video( x\d+)?)?(  repeat x\d+)?$)");
     ASSERT_TRUE(std::regex_match(lines[0], match, pattern)) << lines[0];
     const long long gained = std::stoll(match[1].str());
     EXPECT_GT(gained, 0) << lines[0];
@@ -81,6 +83,7 @@ TEST_F(AutoplayTest, SomeRunsWatchTheResultVideoAndTakeItsMultipliedCoins) {
     int watched = 0;
     int plain = 0;
     const std::regex coins(R"(coins \+(\d+) )");
+    const std::regex multiplied(R"(after a video x(\d+))");
     for (const std::string& line : RunLines(outcome.out)) {
         std::smatch match;
         ASSERT_TRUE(std::regex_search(line, match, coins)) << line;
@@ -90,11 +93,67 @@ TEST_F(AutoplayTest, SomeRunsWatchTheResultVideoAndTakeItsMultipliedCoins) {
             continue;
         }
         ++watched;
-        // The stand-in's videos pay out; the remote multiplier is 3 or 4.
-        EXPECT_TRUE(gained > 0 && (gained % 3 == 0 || gained % 4 == 0)) << line;
+        // The stand-in's videos pay out: the coins get offered, times the value the result
+        // page's needle stood on.
+        ASSERT_TRUE(std::regex_search(line, match, multiplied)) << line;
+        const int multiplier = std::stoi(match[1].str());
+        EXPECT_GE(multiplier, 2) << line;
+        EXPECT_LE(multiplier, 6) << line;
+        EXPECT_GT(gained, 0) << line;
     }
     EXPECT_GT(watched, 0) << outcome.out;
     EXPECT_GT(plain, 0) << outcome.out;
+}
+
+TEST_F(AutoplayTest, APlayerComingBackHoursLaterCollectsTheOfflineEarnings) {
+    const std::filesystem::path data = Folder("phone");
+    const Outcome first =
+        RunAirtime(data, "--headless --autoplay --runs 1 --start-time 1700000000");
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    EXPECT_EQ(first.out.find("offline earnings"), std::string::npos) << "a first launch has none";
+    // Ten hours after the first session: the capped 200 of a fresh install's coin multiplier of
+    // 0.1 and its bonus of 20, offered once, at a play menu shown after the remote values and a
+    // video are ready.
+    const Outcome back = RunAirtime(data, "--headless --autoplay --runs 2 --start-time 1700036000");
+    ASSERT_EQ(back.exitCode, 0) << back.out << back.err;
+    const std::vector<std::string> lines = RunLines(back.out);
+    ASSERT_EQ(lines.size(), 2u) << back.out;
+    const auto collected = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("  after offline earnings +220") != std::string::npos;
+    });
+    EXPECT_EQ(collected, 1) << back.out;
+    const Outcome again =
+        RunAirtime(data, "--headless --autoplay --runs 2 --start-time 1700036600");
+    ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
+    EXPECT_EQ(again.out.find("offline earnings"), std::string::npos)
+        << "ten minutes later there is nothing to collect";
+}
+
+TEST_F(AutoplayTest, APromptDueAfterEveryRunIsPutOffAndTheRunsGoOn) {
+    // The stand-ins' remote values, with the prompt due from the first run on, every run.
+    std::ifstream in(std::filesystem::path(AIRTIME_SOURCE_ASSETS) / "sdk" / "standins.json");
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string values = "\"values\": {";
+    const auto at = script.find(values);
+    ASSERT_NE(at, std::string::npos) << "the stand-ins have no remote values";
+    script.insert(at + values.size(),
+                  R"("_GAME_RATE_ME_ENABLED": "true", "_GAME_RATE_ME_FIRST_ATTEMPT": "1", )"
+                  R"("_GAME_RATE_ME_ATTEMPT_INTERVAL": "1", )");
+    const std::filesystem::path standins = root / "standins.json";
+    std::ofstream(standins) << script;
+
+    const std::filesystem::path data = Folder("phone");
+    const Outcome outcome =
+        RunAirtime(data, "--headless --autoplay --runs 3 --start-time 1700000000 --standins " +
+                             standins.string());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    const std::vector<std::string> lines = RunLines(outcome.out);
+    ASSERT_EQ(lines.size(), 3u) << outcome.out;
+    EXPECT_EQ(lines[0].find("rate-me"), std::string::npos) << "nothing asks before a run";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find("  after the rate-me prompt"), std::string::npos) << lines[i];
+    }
+    EXPECT_EQ(StoredInt(data, "rated"), 0) << "later does not end the prompt";
 }
 
 TEST_F(AutoplayTest, TheSameSeedAndStartOnTheSameProgressPlayTheSameRuns) {

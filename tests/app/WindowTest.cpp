@@ -12,6 +12,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/ui/PressPoint.h"
 #include "platform/window/Window.h"
+#include "progression/boards/BoardManager.h"
 #include "progression/sharing/ScreenshotController.h"
 #include "tests/app/AirtimeProcess.h"
 #include "tests/support/EngineFixture.h"
@@ -75,6 +76,20 @@ protected:
         }
     }
 
+    // Presses and releases a key through SDL's own event queue.
+    void KeyThroughSdl(SDL_Keycode key) {
+        window::Window& window = session->window();
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.windowID = window.id();
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.key.keysym.sym = key;
+            ASSERT_TRUE(window.PushEvent(event));
+            WindowFrame();
+        }
+    }
+
     std::optional<app::WindowSession> session;
 
 private:
@@ -129,6 +144,32 @@ TEST_F(WindowTest, TheSharePictureIsDrawnByTheWindowsRenderer) {
     const engine::Color ground = picture->At(512, 700);
     EXPECT_GT(std::fabs(sky.b - ground.b) + std::fabs(sky.g - ground.g), 0.1f)
         << "drawn: sky above, the level below";
+}
+
+TEST_F(WindowTest, EscapeThroughSdlIsTheBackKeyOfTheBoardOnTop) {
+    std::string error;
+    auto window = window::Window::Open({1280, 720, "Airtime test"}, error);
+    ASSERT_NE(window, nullptr) << error;
+    session.emplace(engine(), std::move(window));
+    game::GameManager::SetAttemptsCounter(1);
+    ASSERT_TRUE(LoadScene("Main"));
+    for (int i = 0; i < 180; ++i) {
+        WindowFrame();
+    }
+    game::BoardManager* boards = game::BoardManager::Instance();
+    ASSERT_NE(boards, nullptr);
+    ASSERT_TRUE(boards->CurrentBoardIs(game::Board::playMenu));
+    boards->ShowBoard(game::Board::settings);
+    // The board slides in, and the key rests for a moment after its close button registers.
+    for (int i = 0; i < 90; ++i) {
+        WindowFrame();
+    }
+    ASSERT_TRUE(boards->CurrentBoardIs(game::Board::settings));
+    KeyThroughSdl(SDLK_ESCAPE);
+    WindowFrame();
+    EXPECT_TRUE(boards->CurrentBoardIs(game::Board::playMenu))
+        << "Escape should have pressed the settings board's close button";
+    EXPECT_FALSE(engine().quitRequested()) << "the game never quits on the back key";
 }
 
 // Without a window nothing of SDL, GL or EGL is loaded, so headless runs cost what they did.

@@ -8,6 +8,7 @@
 #include "framework/core/Core.h"
 #include "framework/threading/ThreadUtility.h"
 #include "monetization/binding/LVPluginsBinding.h"
+#include "platform/ui/Text.h"
 #include "progression/popups/QuestionPopup.h"
 #include "tests/monetization/MonetizationProcess.h"
 #include "tests/progression/EconomyFixture.h"
@@ -21,10 +22,6 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         framework::Core::Reset();
-        popupConnection_ = game::QuestionPopup::PopupShown.Connect(
-            [this](const std::string&, const std::string& message, const std::string&) {
-                popups.push_back(message);
-            });
         readyConnection_ =
             game::LVPluginsBinding::InitializationEvent.Connect([this] { ++initializations; });
     }
@@ -72,12 +69,17 @@ protected:
 
     static game::LVPluginsBinding& Binding() { return *game::LVPluginsBinding::Instance(); }
 
-    std::vector<std::string> popups;
+    // The message of the popup on screen, if one is up.
+    static std::vector<std::string> Popups() {
+        const game::QuestionPopup* popup = game::QuestionPopup::Instance();
+        if (popup == nullptr || !popup->isShowed || !popup->messageText) {
+            return {};
+        }
+        return {popup->messageText->text()};
+    }
     int initializations = 0;
 
 private:
-    engine::Event<const std::string&, const std::string&, const std::string&>::Connection
-        popupConnection_;
     engine::Event<>::Connection readyConnection_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/runflow/GameManager.h"
 #include "monetization/binding/LVPluginsBinding.h"
 #include "monetization/kit/ScriptedAdKit.h"
 #include "monetization/remote/ScriptedRemoteConfig.h"
@@ -18,6 +19,7 @@
 #include "progression/boards/BoardManager.h"
 #include "progression/cars/NewCarCounterManager.h"
 #include "progression/coins/CoinsManager.h"
+#include "progression/offline/OfflineEarningsManager.h"
 #include "progression/result/ResultScreenManager.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "tests/monetization/BindingFixture.h"
@@ -154,6 +156,16 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
     };
     using game::CarParameterManager;
     const Case cases[] = {
+        // First, while the coin multiplier is a fresh install's 0.1: an hour away pays the
+        // capped 200 and a bonus of 20, four times.
+        {"offline earnings video", BonusType::offline_earnings,
+         [] {
+             game::OfflineEarningsManager::SetOfflineEarningsTimeStart(
+                 game::GameManager::GetNowSeconds() - 3600);
+             game::BoardManager::Instance()->ShowBoard(Board::offlineEarnings);
+             game::OfflineEarningsManager::Instance()->ButtonWatchAd();
+         },
+         [] { return static_cast<long long>(game::CoinsManager::Instance()->coinValueFast); }, 880},
         {"engine", BonusType::upgrade_engine,
          [] { Binding().ShowVideo(BonusType::upgrade_engine); },
          [] { return static_cast<long long>(CarParameterManager::engineUpgradeIndex()); }, 1},
@@ -184,7 +196,9 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
         monetization_test::ResetMonetizationProcess();
         framework::Core::Reset();
         ScriptedAdKit& kit = ScriptFillingKit();
-        ScriptFetches({true}, {{"_GAME_VERSION_ON_STORE", "0.1.0"}});
+        // The result page's needle off, so its video starts at the press.
+        ScriptFetches({true},
+                      {{"_GAME_VERSION_ON_STORE", "0.1.0"}, {"_GAME_END_MULTIPLIER_TYPE", "0"}});
         OpenMain();
         const long long before = c.state();
         tried = LockedCar();
@@ -197,10 +211,11 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
         RunFor(4);
         kit.Inject(ScriptedAdKit::Callback::success);
         RunFor(1);
-        const long long expected = c.expectedChange >= 0 ? before + c.expectedChange
-                                   : c.expectedChange == -1
-                                       ? game::ResultScreenManager::Instance()->totalVideoReward
-                                       : tried;
+        const long long expected =
+            c.expectedChange >= 0 ? before + c.expectedChange
+            : c.expectedChange == -1
+                ? before + game::ResultScreenManager::Instance()->totalVideoReward
+                : tried;
         EXPECT_EQ(c.state(), expected) << "a second success grants nothing";
         ExpectRestored();
         if (c.type == BonusType::try_car) {
@@ -213,7 +228,7 @@ TEST_F(LVPluginsBindingTest, EachBonusTypeRewardsItsOwnTargetOnce) {
         EXPECT_EQ(kit.calls().back(),
                   std::string("ShowRewarded ") +
                       LVPluginsBinding::videoVariants[static_cast<int>(c.type)]);
-        EXPECT_TRUE(popups.empty());
+        EXPECT_TRUE(Popups().empty());
         framework::Core::Deinitialize();
     }
 }
@@ -250,7 +265,6 @@ TEST_F(LVPluginsBindingTest, VideosThatDoNotPayRestoreTheGameAndSaySo) {
         Restart();
         monetization_test::ResetMonetizationProcess();
         framework::Core::Reset();
-        popups.clear();
         ScriptedAdKit& kit = ScriptFillingKit();
         ScriptFetches({true}, {});
         OpenMain();
@@ -259,9 +273,9 @@ TEST_F(LVPluginsBindingTest, VideosThatDoNotPayRestoreTheGameAndSaySo) {
         EXPECT_TRUE(game::BackButtonHandler::IsWaitingScreen);
         EXPECT_FLOAT_EQ(audio::AudioListener::volume(), 0);
         RunFor(c.runFor - 1);
-        EXPECT_TRUE(popups.empty()) << "not yet";
+        EXPECT_TRUE(Popups().empty()) << "not yet";
         RunFor(1);
-        EXPECT_EQ(popups, std::vector<std::string>{c.popup});
+        EXPECT_EQ(Popups(), std::vector<std::string>{c.popup});
         ExpectRestored();
         EXPECT_EQ(game::CarParameterManager::engineUpgradeIndex(), 0);
         EXPECT_EQ(CurrentBoard(), Board::playMenu);
@@ -275,7 +289,6 @@ TEST_F(LVPluginsBindingTest, TheStandInAdPanelPaysAWaitingPlayerAndCancelsOnClos
         Restart();
         monetization_test::ResetMonetizationProcess();
         framework::Core::Reset();
-        popups.clear();
         ScriptFillingKit(5);
         ScriptFetches({true}, {});
         OpenMain();
@@ -296,7 +309,7 @@ TEST_F(LVPluginsBindingTest, TheStandInAdPanelPaysAWaitingPlayerAndCancelsOnClos
         }
         EXPECT_FALSE(panel->activeInHierarchy());
         EXPECT_EQ(game::CarParameterManager::tiresUpgradeIndex(), levelBefore + (close ? 0 : 1));
-        EXPECT_EQ(popups.size(), close ? 1u : 0u);
+        EXPECT_EQ(Popups().size(), close ? 1u : 0u);
         ExpectRestored();
         framework::Core::Deinitialize();
     }

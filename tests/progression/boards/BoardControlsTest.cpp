@@ -26,6 +26,7 @@
 #include "progression/boards/BoardManager.h"
 #include "progression/coins/CoinsManager.h"
 #include "progression/debug/DebugController.h"
+#include "progression/popups/QuestionPopup.h"
 #include "tests/progression/result/ResultPageFixture.h"
 
 namespace {
@@ -52,6 +53,7 @@ enum class Screen {
     rateMe,
     carSelect,
     languages,
+    popup,
 };
 
 // What a tap must change.
@@ -66,6 +68,7 @@ protected:
         game::LineCreator::SavedLastLines.clear();
         game::LineCreator::RevertLastLinesAndCreateIt = false;
         ResultPageFixture::SetUp();
+        game::ScriptedAdKit::Script().plan.appId = "com.airtime.game";
     }
 
     void Reach(Screen screen) {
@@ -142,6 +145,11 @@ protected:
                 break;
             case Screen::languages:
                 boards->ShowBoard(Board::languages);
+                RunFor(3);
+                break;
+            case Screen::popup:
+                game::QuestionPopup::Instance()->ShowPopup(
+                    "Title", "Message", "OK", "Cancel", [] {}, [] {});
                 RunFor(3);
                 break;
         }
@@ -226,12 +234,17 @@ protected:
         const int drawnBefore = drawing();
         const Effect changesDrawing{"takes back drawn segments",
                                     [drawing, drawnBefore] { return drawing() < drawnBefore; }};
-        const Effect asksVideo{
-            "asks for the result video", [] {
-                game::LVPluginsBinding* binding = game::LVPluginsBinding::Instance();
-                return binding != nullptr &&
-                       binding->bonusType == game::BonusType::result_page_multiplier;
-            }};
+        const auto asksVideo = [](game::BonusType type, std::string name) {
+            return Effect{"asks for the " + name + " video", [type] {
+                              game::LVPluginsBinding* binding = game::LVPluginsBinding::Instance();
+                              return binding != nullptr && binding->bonusType == type;
+                          }};
+        };
+        const Effect opensReview{
+            "opens the review page",
+            [] { return !device::StandIn<device::LinuxLinks>().openedUrls.empty(); }};
+        engine::Handle<game::QuestionPopup> popup = game::QuestionPopup::Instance();
+        const Effect closesPopup{"closes the popup", [popup] { return popup && !popup->isShowed; }};
 
         const auto flips = [](game::DebugValueType flag, std::string name) {
             const bool before = game::DebugController::GetDebugValue(flag);
@@ -280,10 +293,24 @@ protected:
             return reloads;
         }
         if (path == result_test::kVideo) {
-            return asksVideo;
+            return asksVideo(game::BonusType::result_page_multiplier, "result");
+        }
+        if (path == "Canvas/offlineEarnings/Videos/Video") {
+            return asksVideo(game::BonusType::offline_earnings, "offline-earnings");
+        }
+        if (path == "Canvas/rateMe/Controls/Rate") {
+            return opensReview;
+        }
+        if (path == "Canvas/rateMe/Controls/Close") {
+            return stores("rated");
+        }
+        if (path == result_test::kPopupOk || path == "Canvas/Popup/Body/Cancel") {
+            return closesPopup;
         }
         if (path == "Canvas/settings/Controls/Close" ||
-            path == "Canvas/levelSelect/Controls/Back") {
+            path == "Canvas/levelSelect/Controls/Back" ||
+            path == "Canvas/offlineEarnings/Controls/Get" ||
+            path == "Canvas/rateMe/Controls/Later") {
             return shows(Board::playMenu, "the play menu");
         }
         if (path == "Canvas/settings/Controls/Sound") {
@@ -378,11 +405,17 @@ const ScreenCase kScreens[] = {
       "Canvas/liveOps_playMenu/Body/TapHint"}},
     {"draw_mode_result", Screen::drawModeResult, {"Canvas/liveOps_resultPage/Controls/Get"}},
     {"level_select", Screen::levelSelect, {"Canvas/levelSelect/Controls/Back"}},
-    {"offline_earnings", Screen::offlineEarnings, {}},
+    {"offline_earnings",
+     Screen::offlineEarnings,
+     {"Canvas/offlineEarnings/Controls/Get", "Canvas/offlineEarnings/Videos/Video"}},
     {"wait_for_video", Screen::waitForVideo, {}},
-    {"rate_me", Screen::rateMe, {}},
+    {"rate_me",
+     Screen::rateMe,
+     {"Canvas/rateMe/Controls/Rate", "Canvas/rateMe/Controls/Later",
+      "Canvas/rateMe/Controls/Close"}},
     {"car_select", Screen::carSelect, {}},
     {"languages", Screen::languages, {}},
+    {"popup", Screen::popup, {result_test::kPopupOk, "Canvas/Popup/Body/Cancel"}},
 };
 
 class EveryScreenTest : public BoardControlsTest,
@@ -441,5 +474,69 @@ TEST_P(EveryControlTest, ATapDoesWhatTheControlSays) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, EveryControlTest, ::testing::ValuesIn(EveryControl()),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// What the back key presses on each screen: its back or close button, or nothing, in which case
+// the screen stays as it is and the game goes on.
+struct BackCase {
+    const char* name;
+    Screen screen;
+    const char* presses;  // null: nothing
+};
+
+void PrintTo(const BackCase& back, std::ostream* out) {
+    *out << back.name;
+}
+
+const BackCase kBackKeys[] = {
+    {"play_menu", Screen::playMenu, nullptr},
+    {"debug_panel", Screen::debugPanel, nullptr},
+    {"run", Screen::run, nullptr},
+    {"result", Screen::resultShort, nullptr},
+    {"result_after_video", Screen::resultAfterVideo, nullptr},
+    {"settings", Screen::settings, "Canvas/settings/Controls/Close"},
+    {"draw_mode", Screen::drawMode, nullptr},
+    {"draw_mode_result", Screen::drawModeResult, nullptr},
+    {"level_select", Screen::levelSelect, "Canvas/levelSelect/Controls/Back"},
+    {"offline_earnings", Screen::offlineEarnings, "Canvas/offlineEarnings/Controls/Get"},
+    {"wait_for_video", Screen::waitForVideo, nullptr},
+    {"rate_me", Screen::rateMe, "Canvas/rateMe/Controls/Later"},
+    {"car_select", Screen::carSelect, nullptr},
+    {"languages", Screen::languages, nullptr},
+    {"popup", Screen::popup, "Canvas/Popup/Body/Cancel"},
+};
+
+class BackKeyTest : public BoardControlsTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKeyTest, PressesTheScreensBackButtonOrNothing) {
+    Reach(GetParam().screen);
+    game::BoardManager* boards = game::BoardManager::Instance();
+    const Board before = boards->CurrentBoard();
+    const bool running = game::GameManager::inGameplay;
+    engine::Handle<game::GameManager> scene = game::GameManager::Instance();
+    const game::QuestionPopup* popup = game::QuestionPopup::Instance();
+    const bool popupUp = popup != nullptr && popup->isShowed;
+    std::optional<Effect> effect;
+    if (GetParam().presses != nullptr) {
+        effect = ExpectedEffect(GetParam().presses);
+    }
+    ui.PressBack();
+    RunFor(3);
+    if (effect) {
+        EXPECT_TRUE(effect->happened()) << "the back key should have " << effect->what;
+        return;
+    }
+    ASSERT_TRUE(scene) << "the back key reloaded the scene";
+    EXPECT_EQ(boards->CurrentBoard(), before);
+    EXPECT_EQ(game::GameManager::inGameplay, running);
+    EXPECT_EQ(popup != nullptr && popup->isShowed, popupUp);
+    EXPECT_FALSE(engine().quitRequested()) << "the game never quits on the back key";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest, ::testing::ValuesIn(kBackKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

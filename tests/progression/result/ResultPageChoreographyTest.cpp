@@ -96,6 +96,8 @@ TEST_P(ResultLayoutTest, ACancelledVideoBringsBackThePageAsTheCountLeftIt) {
     ShowResult(GetParam().ending);
     FinishCountUp();
     WatchVideo(Outcome::cancelled);
+    EXPECT_EQ(Offered(), Set{}) << "the popup covers the page";
+    EXPECT_EQ(ClosePopup(), "You need to watch whole video");
     EXPECT_EQ(Offered(), GetParam().afterCount) << "the video offer is back too";
     EXPECT_FALSE(ui.IsActive("Canvas/resultPage/Earned"));
     EXPECT_FALSE(result()->videoAdWasUsed);

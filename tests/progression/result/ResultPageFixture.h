@@ -7,12 +7,13 @@
 #include "gameplay/levels/LevelSelectController.h"
 #include "gameplay/triggers/FinishTrigger.h"
 #include "monetization/binding/LVPluginsBinding.h"
+#include "monetization/kit/ScriptedAdKit.h"
 #include "platform/device/Device.h"
 #include "platform/device/Locale.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/coins/CoinsManager.h"
+#include "progression/popups/QuestionPopup.h"
 #include "progression/result/ResultScreenManager.h"
-#include "monetization/kit/ScriptedAdKit.h"
 #include "tests/gameplay/runflow/RunFixture.h"
 #include "tests/monetization/MonetizationProcess.h"
 
@@ -28,14 +29,24 @@ constexpr const char* kControls[] = {kGet, kContinue, kNextLevel, kNextLevel2, k
 // How a run ended, as the result page sees it.
 enum class Ending { short_of_finish, unlocks_next, next_already_open };
 
+constexpr const char* kPopupOk = "Canvas/Popup/Body/Ok";
+
+// The result page's needle switched off by its remote mode, so the page draws its video
+// multiplier from the remote values.
+inline void SwitchTheNeedleOff() {
+    monetization_test::SetRemoteValues({{"_GAME_END_MULTIPLIER_TYPE", "0"}});
+}
+
 // The real main scene with a run's totals put on the result page by hand. Rewarded videos are
-// ready on the scripted kit, whose outcome `WatchVideo` chooses; the binding does the rest.
+// ready on the scripted kit, whose outcome `WatchVideo` chooses; the binding does the rest. The
+// needle is off unless a test turns it on before `OpenMain`.
 class ResultPageFixture : public run_test::RunFixture {
 protected:
     void SetUp() override {
         monetization_test::ResetMonetizationProcess();
         RunFixture::SetUp();
         monetization_test::MakeEveryVideoReady();
+        SwitchTheNeedleOff();
         device::StandIn<device::LinuxLocale>().SetLocale("en_US");
     }
 
@@ -80,6 +91,19 @@ protected:
             }
         }
         return offered;
+    }
+
+    // The message of the popup on screen, which the player then closes with OK.
+    std::string ClosePopup() {
+        const game::QuestionPopup* popup = game::QuestionPopup::Instance();
+        if (popup == nullptr || !popup->isShowed) {
+            return "";
+        }
+        const std::string message = ui.TextAt("Canvas/Popup/Body/Message");
+        RunFor(2);
+        EXPECT_TRUE(ui.Tap(kPopupOk));
+        RunFor(2);
+        return message;
     }
 
     enum class Outcome { watched, cancelled };

@@ -20,6 +20,7 @@
 #include "progression/result/ResultScreenManager.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "tests/gameplay/runflow/RunFixture.h"
+#include "tests/progression/result/ResultPageFixture.h"
 
 namespace {
 
@@ -33,8 +34,15 @@ constexpr const char* kHiscore = "Canvas/resultPage/Body/Hiscore";
 class ResultPageTest : public run_test::RunFixture {
 protected:
     void SetUp() override {
+        monetization_test::ResetMonetizationProcess();
         RunFixture::SetUp();
+        game::LVPluginsBinding::IsReady = true;
+        result_test::SwitchTheNeedleOff();
         device::StandIn<device::LinuxLocale>().SetLocale("en_US");
+    }
+    void TearDown() override {
+        monetization_test::ResetMonetizationProcess();
+        RunFixture::TearDown();
     }
 
     ResultScreenManager* ShowResult(int distance, long long reward) {
