@@ -61,7 +61,9 @@ std::u16string Reorder(const std::u16string& paragraph) {
     if (U_FAILURE(status)) {
         return paragraph;
     }
-    const uint16_t options = UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS;
+    // Directional marks stay (they are zero-width, and a label's line breaks carry one);
+    // combining marks stay after their base, as left-to-right drawing wants them.
+    const uint16_t options = UBIDI_DO_MIRRORING | UBIDI_KEEP_BASE_COMBINING;
     std::u16string visual(paragraph.size(), u'\0');
     const int32_t written =
         ubidi_writeReordered(bidi.get(), visual.data(), length, options, &status);

@@ -35,13 +35,15 @@ enum class BidiClass {
 };
 
 // Turns logical text into the order in which it is drawn, paragraph by paragraph (the Unicode
-// Bidirectional Algorithm, with mirrored brackets), shaping Arabic letters into their joined
-// presentation forms. Before shaping, each paragraph is normalised with two replaceable maps:
-// every UTF-16 unit with a decomposition is replaced by it, then the longest sequence found in
-// the composition map is replaced by its character, so text that arrives already shaped or
-// decomposed is shaped the same way as plain letters. Directional marks are dropped from the
-// result, since nothing draws them. Both maps start empty. One object per owner; not shared
-// between threads.
+// Bidirectional Algorithm, with mirrored brackets): each paragraph takes its direction from its
+// first strong character, so a leading U+200F makes it right to left. Arabic letters are shaped
+// into their joined presentation forms (lam-alef pairs into their ligatures) before reordering.
+// Before shaping, each paragraph is normalised with two replaceable maps: every UTF-16 unit
+// with a decomposition is replaced by it, then the longest sequence found in the composition
+// map is replaced by its character, so text that arrives already shaped or decomposed is shaped
+// the same way as plain letters. Directional marks stay in the result (they take no room), and
+// combining marks stay after their base character. Both maps start empty. One object per
+// owner; not shared between threads.
 class BidiReorderer {
 public:
     using DecompositionMap = std::map<char16_t, std::u16string>;
