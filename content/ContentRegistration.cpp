@@ -1,6 +1,7 @@
 #include "content/ContentRegistration.h"
 
 #include "content/assets/AssetsRegistration.h"
+#include "content/gametext/IgnoreLabelParameters.h"
 #include "content/labels/Label.h"
 #include "content/localization/BidiData.h"
 #include "content/localization/LegacyLocalizationTypes.h"
@@ -121,6 +122,8 @@ void RegisterLabelTypes(engine::ComponentRegistry& registry) {
         .Field("labelController", &Label::labelController)
         .Field("fitToTransform", &Label::fitToTransform)
         .Field("defaultFontSize", &Label::defaultFontSize);
+    registry.Register<IgnoreLabelParameters>("IgnoreLabelParameters")
+        .Field("ignoreLanguages", &IgnoreLabelParameters::ignoreLanguages);
 }
 
 }  // namespace
