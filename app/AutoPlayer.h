@@ -41,11 +41,12 @@ struct RunReport {
 std::string FormatRunReport(const RunReport& report);
 
 // A scripted player. It looks at the screen (the canvas rectangles and their texts) and at the
-// car, and acts only through pointer presses at screen points, as a finger would: on the play
-// menu it buys an upgrade when the coins shown cover its price, then presses start; it holds
-// the screen until the car is in the air, keeps holding to boost, lets go to land, and on the
-// result board, in some runs, presses the video that multiplies the coins and waits for it to
-// end by itself, then presses a way out. Call `BeforeFrame` before every frame.
+// car, and acts only through pointer presses at screen points, as a finger would: offered the
+// language list, it keeps the language the game came up in; on the play menu it buys an upgrade
+// when the coins shown cover its price, then presses start; it holds the screen until the car is in
+// the air, keeps holding to boost, lets go to land, and on the result board, in some runs, presses
+// the video that multiplies the coins and waits for it to end by itself, then presses a way out.
+// Call `BeforeFrame` before every frame.
 class AutoPlayer {
 public:
     AutoPlayer(int runs, std::uint64_t seed, std::function<void(const RunReport&)> onRun);
@@ -71,6 +72,7 @@ private:
 
     void Enter(State state);
     void Menu();
+    void ChooseLanguage();
     void Holding();
     void Flying();
     void Result();

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Core.h"
+#include "framework/core/ILanguage.h"
+#include "framework/core/ILocalizationService.h"
 #include "gameplay/drawing/LineCreator.h"
 #include "gameplay/levels/SceneLoader.h"
 #include "gameplay/runflow/GameManager.h"
@@ -32,6 +35,8 @@ namespace {
 
 using game::Board;
 using result_test::Ending;
+
+constexpr const char* kLanguageRows = "Canvas/languages/Body/List/Content/";
 
 // Every screen a player can reach, in the state that shows each of its controls.
 enum class Screen {
@@ -286,6 +291,22 @@ protected:
             path == "Canvas/levelSelect/Controls/Back") {
             return shows(Board::playMenu, "the play menu");
         }
+        if (path == "Canvas/settings/Controls/Language") {
+            return shows(Board::languages, "the language list");
+        }
+        if (path == "Canvas/languages/Controls/Close") {
+            return shows(Board::playMenu, "the play menu it was opened from");
+        }
+        if (path.rfind(kLanguageRows, 0) == 0) {
+            const std::string language = path.substr(std::string(kLanguageRows).size());
+            return Effect{"switched to " + language + " and gone back to the play menu",
+                          [boards = engine::Handle<game::BoardManager>(boards), language] {
+                              const framework::ILanguage* active =
+                                  framework::Core::Localization()->ActiveLanguage();
+                              return boards && boards->CurrentBoardIs(Board::playMenu) &&
+                                     active != nullptr && active->Name() == language;
+                          }};
+        }
         if (path == "Canvas/settings/Controls/Sound") {
             return stores("sfxEnabled");
         }
@@ -330,6 +351,38 @@ protected:
     }
 };
 
+// The language list: a row per shipped language, and the way back.
+std::set<std::string> LanguageControls() {
+    std::set<std::string> controls{"Canvas/languages/Controls/Close"};
+    for (const char* language : {"English",
+                                 "Arabic",
+                                 "ChineseSimplified",
+                                 "ChineseTraditional",
+                                 "Danish",
+                                 "Dutch",
+                                 "Finnish",
+                                 "French",
+                                 "German",
+                                 "Hindi",
+                                 "Indonesian",
+                                 "Italian",
+                                 "Japanese",
+                                 "Korean",
+                                 "Malay",
+                                 "Norwegian",
+                                 "Polish",
+                                 "Portuguese",
+                                 "Russian",
+                                 "Spanish",
+                                 "Swedish",
+                                 "Thai",
+                                 "Turkish",
+                                 "Vietnamese"}) {
+        controls.insert(std::string(kLanguageRows) + language);
+    }
+    return controls;
+}
+
 struct ScreenCase {
     const char* name;
     Screen screen;
@@ -366,7 +419,7 @@ const ScreenCase kScreens[] = {
      {"Canvas/settings/Controls/Close", "Canvas/settings/Controls/Sound",
       "Canvas/settings/Controls/Vibration", "Canvas/settings/Controls/Share",
       "Canvas/settings/Controls/Facebook", "Canvas/settings/Controls/Twitter",
-      "Canvas/settings/Controls/YouTube", "Canvas/settings/Controls/Instagram"}},
+      "Canvas/settings/Controls/YouTube", "Canvas/settings/Controls/Instagram", "Canvas/settings/Controls/Language"}},
     {"draw_mode",
      Screen::drawMode,
      {"Canvas/liveOps_playMenu/Controls/ExitLiveOps",
@@ -382,7 +435,7 @@ const ScreenCase kScreens[] = {
     {"wait_for_video", Screen::waitForVideo, {}},
     {"rate_me", Screen::rateMe, {}},
     {"car_select", Screen::carSelect, {}},
-    {"languages", Screen::languages, {}},
+    {"languages", Screen::languages, LanguageControls()},
 };
 
 class EveryScreenTest : public BoardControlsTest,

@@ -7,12 +7,12 @@
 #include "gameplay/levels/LevelSelectController.h"
 #include "gameplay/triggers/FinishTrigger.h"
 #include "monetization/binding/LVPluginsBinding.h"
+#include "monetization/kit/ScriptedAdKit.h"
 #include "platform/device/Device.h"
 #include "platform/device/Locale.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/coins/CoinsManager.h"
 #include "progression/result/ResultScreenManager.h"
-#include "monetization/kit/ScriptedAdKit.h"
 #include "tests/gameplay/runflow/RunFixture.h"
 #include "tests/monetization/MonetizationProcess.h"
 
@@ -35,6 +35,7 @@ protected:
     void SetUp() override {
         monetization_test::ResetMonetizationProcess();
         RunFixture::SetUp();
+        withFramework = true;
         monetization_test::MakeEveryVideoReady();
         device::StandIn<device::LinuxLocale>().SetLocale("en_US");
     }
@@ -93,8 +94,8 @@ protected:
              0.5, 1.0, true});
         ASSERT_TRUE(ui.Tap(kVideo));
         game::BoardManager* boards = game::BoardManager::Instance();
-        ASSERT_TRUE(RunUntilGame([boards] { return boards->CurrentBoardIs(game::Board::waitForPM); },
-                                 5))
+        ASSERT_TRUE(
+            RunUntilGame([boards] { return boards->CurrentBoardIs(game::Board::waitForPM); }, 5))
             << "the waiting board shows while the video plays";
         // Time stands still during a video, so the wait is in frames.
         for (int frame = 0; frame < 600 && !boards->CurrentBoardIs(game::Board::resultPage);
