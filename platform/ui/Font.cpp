@@ -52,7 +52,9 @@ bool Font::HasCharacter(char32_t character) const {
 bool Font::RequestCharactersInTexture(std::string_view text, int, FontStyle) const {
     bool all = true;
     for (std::size_t i = 0; i < text.size();) {
-        all = Lookup(NextCodePoint(text, i)).present && all;
+        const char32_t c = NextCodePoint(text, i);
+        // Line breaks and tabs are laid out, never drawn.
+        all = (c < U' ' || Lookup(c).present) && all;
     }
     return all;
 }

@@ -43,7 +43,8 @@ public:
     float UnitsPerEm() const { return unitsPerEm_; }
 
     bool HasCharacter(char32_t character) const;
-    // Readies the glyphs of a text; false when the font lacks any of them.
+    // Readies the glyphs of a text; false when the font lacks any of them (control characters
+    // such as line breaks have none to ready).
     bool RequestCharactersInTexture(std::string_view text, int size = 0,
                                     FontStyle style = FontStyle::Normal) const;
     bool GetCharacterInfo(char32_t character, CharacterInfo& info, int size = 0,

@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "progression/boards/BoardAnim.h"
 #include "progression/boards/BoardManager.h"
@@ -173,6 +174,8 @@ void LanguagesPanel::OnBoardShow(Board board) {
     }
     if (ShowSliderOnID != -1) {
         if (ui::ScrollRect* scroll = scrollRect.get()) {
+            // The rows have just come into view: their layout first, so the list has its size.
+            ui::Canvas::ForceUpdateCanvases();
             // With one language there is nothing to scroll: the list starts at its top.
             const float position =
                 languagesCount > 1 ? 1 - static_cast<float>(ShowSliderOnID) /

@@ -149,6 +149,7 @@ TEST_F(FontTest, AReplacedFaceServesEveryMeasurement) {
     EXPECT_FLOAT_EQ(font->LineHeight(20), 24);
     EXPECT_EQ(font->lineHeight(), 12);
     EXPECT_FALSE(font->RequestCharactersInTexture("a?b"));
+    EXPECT_TRUE(font->RequestCharactersInTexture("a\nb\tc")) << "breaks and tabs are not drawn";
     EXPECT_FLOAT_EQ(font->MeasureWidth("a?b", 20), 20);
     ui::FontLibrary::Clear();
 }
