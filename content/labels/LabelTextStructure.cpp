@@ -46,8 +46,14 @@ bool LabelTextStructure::IsExclusive(char32_t c) const {
 
 std::vector<std::string_view> LabelTextStructure::SplitLines(std::string_view text) const {
     std::vector<std::string_view> lines;
+    std::string firsts;
+    for (const std::string& separator : settings.lineSeparators) {
+        if (!separator.empty() && firsts.find(separator.front()) == std::string::npos) {
+            firsts += separator.front();
+        }
+    }
     std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = text.find_first_of(firsts); at < text.size();) {
         std::size_t matched = 0;
         for (const std::string& separator : settings.lineSeparators) {
             if (!separator.empty() && text.substr(at, separator.size()) == separator) {
@@ -62,6 +68,7 @@ std::vector<std::string_view> LabelTextStructure::SplitLines(std::string_view te
         } else {
             ++at;
         }
+        at = text.find_first_of(firsts, at);
     }
     lines.push_back(text.substr(start));
     return lines;

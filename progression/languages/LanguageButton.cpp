@@ -21,9 +21,10 @@ std::string UpperInOwnCulture(const std::string& languageName, const std::string
             culture = language->CultureInfo();
         }
     }
-    return framework::TextUtility::ToCase(
-        text, framework::TextCaseFormat::UpperCase,
-        culture.empty() ? framework::TextUtility::Culture() : framework::TextUtility::Culture(culture));
+    return framework::TextUtility::ToCase(text, framework::TextCaseFormat::UpperCase,
+                                          culture.empty()
+                                              ? framework::TextUtility::Culture()
+                                              : framework::TextUtility::Culture(culture));
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ void LanguageButton::Init(const std::string& name, const std::string& translated
     gameObject().SetName(name);
     languageName = name;
     if (ui::Text* text = title.get()) {
-        const std::string shown = toUpper ? UpperInOwnCulture(name, translatedName) : translatedName;
+        const std::string shown =
+            toUpper ? UpperInOwnCulture(name, translatedName) : translatedName;
         if (auto* label = dynamic_cast<content::Label*>(text)) {
             // Already in its own capitals: the label's own case rules follow the active language.
             label->SetCaseFormat(framework::TextCaseFormat::Raw);

@@ -177,10 +177,10 @@ void LanguagesPanel::OnBoardShow(Board board) {
             // The rows have just come into view: their layout first, so the list has its size.
             ui::Canvas::ForceUpdateCanvases();
             // With one language there is nothing to scroll: the list starts at its top.
-            const float position =
-                languagesCount > 1 ? 1 - static_cast<float>(ShowSliderOnID) /
-                                             static_cast<float>(languagesCount - 1)
-                                   : 1;
+            const float position = languagesCount > 1
+                                       ? 1 - static_cast<float>(ShowSliderOnID) /
+                                                 static_cast<float>(languagesCount - 1)
+                                       : 1;
             scroll->SetVerticalNormalizedPosition(position);
         }
         ShowSliderOnID = -1;
@@ -195,9 +195,8 @@ void LanguagesPanel::OnBoardShow(Board board) {
 }
 
 void LanguagesPanel::OnBoardHide(Board board) {
-    const bool ignored =
-        std::find(ignoreBoardToHide.begin(), ignoreBoardToHide.end(), board) !=
-        ignoreBoardToHide.end();
+    const bool ignored = std::find(ignoreBoardToHide.begin(), ignoreBoardToHide.end(), board) !=
+                         ignoreBoardToHide.end();
     boardToHide = ignored ? Board::playMenu : board;
     if (board == Board::languages) {
         StopListening();

@@ -126,11 +126,15 @@ TEST_F(LanguagesPanelTest, TheNamedLanguagesComeFirstInTheirOrder) {
     std::vector<std::string> pastTheEnd(30, "");
     pastTheEnd[27] = "Arabic";
     const Case cases[] = {
-        {"two named", {"German", "French"}, {"German", "French", "English", "Arabic"}, "Vietnamese"},
-        {"unknown names are left out", {"Klingon", "Thai"}, {"English", "Thai", "Arabic"},
+        {"two named",
+         {"German", "French"},
+         {"German", "French", "English", "Arabic"},
          "Vietnamese"},
-        {"a place past the end is the end", pastTheEnd, {"English", "ChineseSimplified"},
-         "Arabic"},
+        {"unknown names are left out",
+         {"Klingon", "Thai"},
+         {"English", "Thai", "Arabic"},
+         "Vietnamese"},
+        {"a place past the end is the end", pastTheEnd, {"English", "ChineseSimplified"}, "Arabic"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,8 +146,7 @@ TEST_F(LanguagesPanelTest, TheNamedLanguagesComeFirstInTheirOrder) {
         RunFrames(1);
         const std::vector<std::string> names = ListedNames();
         ASSERT_EQ(names.size(), 24u);
-        EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + c.first.size()),
-                  c.first);
+        EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + c.first.size()), c.first);
         EXPECT_EQ(names.back(), c.last);
         engine::Destroy(object);
         RunFrames(1);
