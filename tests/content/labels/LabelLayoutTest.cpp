@@ -174,6 +174,19 @@ TEST_F(LabelLayoutTest, AFontWithoutTheLanguagesGlyphsGivesWayToTheDefaultFont) 
     EXPECT_FALSE(label.labelController.UsingReplacementFont());
 }
 
+TEST_F(LabelLayoutTest, GlyphsNoFontHasAreReportedAndTheLayoutGoesOn) {
+    auto builtin = ui::FontLibrary::Builtin();
+    Label& label = MakeLabel(
+        {400, 100}, [](Label& l) { l.SetTextDirectly("AB \uE000"); }, builtin);
+    EXPECT_EQ(label.text(), "AB \uE000");
+    const auto errors = Lines(ConsoleLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Could not fetch characters in font. Requested string in next log."),
+              std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[1].find("AB \uE000"), std::string::npos) << errors[1];
+}
+
 TEST_F(LabelLayoutTest, TooFewParametersShowTheTextUnformatted) {
     Label& direct = MakeLabel({400, 20}, [](Label& l) { l.SetTextDirectly("{0} left"); });
     EXPECT_EQ(direct.text(), "{0} left") << "no parameters: no formatting";
