@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ushape.h>
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <memory>
@@ -109,8 +110,38 @@ std::u16string_view BidiReorderer::Shape(std::u16string_view text) const {
     return std::u16string_view(shaped_).substr(0, static_cast<std::size_t>(written));
 }
 
+namespace {
+
+// A paragraph of right-to-left letters and their marks only (a word of Arabic or Hebrew) is all
+// one right-to-left run: its visual order is its letters reversed, each mark still after its
+// letter, and nothing in it mirrors. That is what the full algorithm gives, without its set-up.
+bool AppendReversedRun(std::u16string_view paragraph, std::u16string& out) {
+    for (char16_t unit : paragraph) {
+        const UCharDirection direction = u_charDirection(unit);
+        if (U16_IS_SURROGATE(unit) ||
+            (direction != U_RIGHT_TO_LEFT && direction != U_RIGHT_TO_LEFT_ARABIC &&
+             direction != U_DIR_NON_SPACING_MARK)) {
+            return false;
+        }
+    }
+    if (u_charDirection(paragraph.front()) == U_DIR_NON_SPACING_MARK) {
+        return false;
+    }
+    for (std::size_t end = paragraph.size(); end > 0;) {
+        std::size_t start = end - 1;
+        while (start > 0 && u_charDirection(paragraph[start]) == U_DIR_NON_SPACING_MARK) {
+            --start;
+        }
+        out.append(paragraph.substr(start, end - start));
+        end = start;
+    }
+    return true;
+}
+
+}  // namespace
+
 void BidiReorderer::AppendReordered(std::u16string_view paragraph, std::u16string& out) const {
-    if (paragraph.empty()) {
+    if (paragraph.empty() || AppendReversedRun(paragraph, out)) {
         return;
     }
     UErrorCode status = U_ZERO_ERROR;
