@@ -307,6 +307,10 @@ protected:
                                      active != nullptr && active->Name() == language;
                           }};
         }
+        if (path == "Canvas/settings/Body/PrivacyPolicy" ||
+            path == "Canvas/settings/Body/TermsOfService") {
+            return opensLink();
+        }
         if (path == "Canvas/settings/Controls/Sound") {
             return stores("sfxEnabled");
         }
@@ -419,7 +423,9 @@ const ScreenCase kScreens[] = {
      {"Canvas/settings/Controls/Close", "Canvas/settings/Controls/Sound",
       "Canvas/settings/Controls/Vibration", "Canvas/settings/Controls/Share",
       "Canvas/settings/Controls/Facebook", "Canvas/settings/Controls/Twitter",
-      "Canvas/settings/Controls/YouTube", "Canvas/settings/Controls/Instagram", "Canvas/settings/Controls/Language"}},
+      "Canvas/settings/Controls/YouTube", "Canvas/settings/Controls/Instagram",
+      "Canvas/settings/Controls/Language", "Canvas/settings/Body/PrivacyPolicy",
+      "Canvas/settings/Body/TermsOfService"}},
     {"draw_mode",
      Screen::drawMode,
      {"Canvas/liveOps_playMenu/Controls/ExitLiveOps",

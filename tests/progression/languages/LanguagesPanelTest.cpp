@@ -186,6 +186,23 @@ TEST_F(LanguagesPanelTest, OpeningTheListScrollsToTheSelectedRow) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
 }
 
+TEST_F(LanguagesPanelTest, TheSettingsBoardsLegalButtonsReadInTheChosenLanguage) {
+    engine::Settings().SetInt(LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
+    Launch();
+    game::BoardManager::Instance()->ShowBoard(Board::settings);
+    RunFor(2);
+    ASSERT_TRUE(ui.IsActive("Canvas/settings/Body/PrivacyPolicy"));
+    EXPECT_EQ(ui.TextAt("Canvas/settings/Body/PrivacyPolicy/Label"), "PRIVACY POLICY");
+    ASSERT_TRUE(ui.Tap("Canvas/settings/Controls/Language"));
+    RunFor(2);
+    ASSERT_TRUE(ui.Tap(std::string(kRows) + "Turkish"));
+    RunFor(1);
+    ASSERT_TRUE(OnBoard(Board::settings));
+    // Capitals by the Turkish rules: a dotted capital I.
+    EXPECT_EQ(ui.TextAt("Canvas/settings/Body/PrivacyPolicy/Label"), "GİZLİLİK POLİTİKASI");
+    EXPECT_EQ(ui.TextAt("Canvas/settings/Body/TermsOfService/Label"), "HİZMET ŞARTLARI");
+}
+
 TEST_F(LanguagesPanelTest, AChoiceReturnsToTheBoardTheListWasOpenedFrom) {
     engine::Settings().SetInt(LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
     Launch();
