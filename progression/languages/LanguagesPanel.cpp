@@ -165,6 +165,10 @@ void LanguagesPanel::OfferOnce(bool queued) {
 }
 
 void LanguagesPanel::OnBoardShow(Board board) {
+    if (board == Board::consent) {
+        boardToHide = boardBeforeHide_;
+        return;
+    }
     if (board == Board::playMenu) {
         OfferOnce(true);
         return;
@@ -195,6 +199,10 @@ void LanguagesPanel::OnBoardShow(Board board) {
 }
 
 void LanguagesPanel::OnBoardHide(Board board) {
+    if (board == Board::consent) {
+        return;
+    }
+    boardBeforeHide_ = boardToHide;
     const bool ignored = std::find(ignoreBoardToHide.begin(), ignoreBoardToHide.end(), board) !=
                          ignoreBoardToHide.end();
     boardToHide = ignored ? Board::playMenu : board;

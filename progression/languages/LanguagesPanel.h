@@ -26,7 +26,9 @@ class LanguageButton;
 // a row switches the language and, with `backOnClick`, returns to the board it was opened from.
 // The player's choice is kept in the stored setting "SelectedLanguage" and applied again at the
 // first start of every process (the localization service keeps its own choice only in memory).
-// With `showOnFirstLaunch`, the board is offered once, on the very first launch.
+// With `showOnFirstLaunch`, the board is offered once, on the very first launch. The consent
+// dialog, drawn over any board and handing back to the one it covered, is never the way back:
+// neither its coming up over the list nor its going away changes where a choice returns to.
 //
 // The list is built once per process, when the framework is up: `languageOrder` pulls the named
 // languages to the front, in that order. Every panel of a later scene builds its rows from it.
@@ -85,6 +87,9 @@ private:
     void StopListening();
 
     bool prepared_ = false;
+    // The way back before the last hide, restored when that hide only made room for the
+    // consent dialog.
+    Board boardBeforeHide_ = Board::none;
     std::uint64_t frameworkWait_ = 0;
     framework::ILocalizationService* listenedService_ = nullptr;
     std::uint64_t languageChanged_ = 0;

@@ -71,7 +71,11 @@ TEST_F(ConsentScenesTest, TheFirstLaunchAsksOnceOnTheConsentBoard) {
 
     EXPECT_TRUE(ui.Tap("Canvas/consent/Body/Accept"));
     RunFor(1);
-    EXPECT_TRUE(Boards().CurrentBoardIs(Board::playMenu));
+    ASSERT_TRUE(Boards().CurrentBoardIs(Board::languages))
+        << "the language list offered at first launch, which the dialog covered";
+    EXPECT_TRUE(ui.Tap("Canvas/languages/Body/List/Content/English"));
+    RunFor(1);
+    EXPECT_TRUE(Boards().CurrentBoardIs(Board::playMenu)) << "where the list was offered";
     for (const char* type : {"PrivacyPolicy", "Analytics", "Profiling", "Over16YearsOld"}) {
         EXPECT_EQ(engine::Settings().GetInt(std::string("consent_status_") + type), 1) << type;
     }
