@@ -6,6 +6,9 @@
 #include <optional>
 #include <utility>
 
+#include "framework/core/Core.h"
+#include "framework/core/ILanguage.h"
+#include "framework/core/ILocalizationService.h"
 #include "gameplay/car/RearWheelDrive.h"
 #include "gameplay/display/Speedometer.h"
 #include "gameplay/levels/LevelSelectController.h"
@@ -35,6 +38,10 @@ namespace {
 constexpr double kPatience = 180;
 constexpr const char* kUpgrades[] = {"Canvas/playMenu/Controls/UpgradeEngine",
                                      "Canvas/playMenu/Controls/UpgradeTires"};
+
+// The language list offered at first launch: a row per language, named after it.
+constexpr const char* kLanguageRows = "Canvas/languages/Body/List/Content/";
+constexpr const char* kLanguageClose = "Canvas/languages/Controls/Close";
 
 // Share of runs in which the player watches the result board's video when it is offered.
 constexpr float kVideoShare = 0.35f;
@@ -188,8 +195,8 @@ void AutoPlayer::BeforeFrame() {
     }
     if (Now() - stateSince_ > kPatience) {
         static constexpr const char* kWaits[] = {
-            "the play menu", "the run to start", "the take-off",   "the boost",
-            "the landing",   "the result board", "the video",      "the next scene", ""};
+            "the play menu",    "the run to start", "the take-off",   "the boost", "the landing",
+            "the result board", "the video",        "the next scene", ""};
         stuck_ = kWaits[static_cast<int>(state_)];
         if (game::RearWheelDrive* car = Car()) {
             char where[160];
@@ -274,6 +281,10 @@ void AutoPlayer::Menu() {
         return;
     }
     game::GameManager* manager = game::GameManager::Instance();
+    if (manager != nullptr && OnBoard(game::Board::languages)) {
+        ChooseLanguage();
+        return;
+    }
     if (manager == nullptr || Car() == nullptr || !OnBoard(game::Board::playMenu)) {
         return;
     }
@@ -303,6 +314,21 @@ void AutoPlayer::Menu() {
         }
         runStart_ = Now();
         Enter(State::starting);
+    }
+}
+
+void AutoPlayer::ChooseLanguage() {
+    // The player keeps the language the game came up in: its row, or the close control when
+    // the row is out of reach.
+    if (Now() < nextAction_) {
+        return;
+    }
+    const framework::ILocalizationService* localization = framework::Core::Localization();
+    const framework::ILanguage* active =
+        localization != nullptr ? localization->ActiveLanguage() : nullptr;
+    if ((active != nullptr && TapControl(kLanguageRows + active->Name())) ||
+        TapControl(kLanguageClose)) {
+        nextAction_ = Now() + 0.5;
     }
 }
 

@@ -47,13 +47,13 @@ struct RunReport {
 std::string FormatRunReport(const RunReport& report);
 
 // A scripted player. It looks at the screen (the canvas rectangles and their texts) and at the
-// car, and acts only through pointer presses at screen points, as a finger would: coming back
-// after a while it takes the offline earnings the board offers, closes any popup with OK, on
-// the play menu it buys an upgrade when the coins shown cover its price, then presses start; it
-// holds
-// the screen until the car is in the air, keeps holding to boost, lets go to land, and on the
-// result board, in some runs, presses the video that multiplies the coins and waits for it to
-// end by itself, then presses a way out. Call `BeforeFrame` before every frame.
+// car, and acts only through pointer presses at screen points, as a finger would: offered the
+// language list, it keeps the language the game came up in; coming back after a while it takes
+// the offline earnings the board offers; it closes any popup with OK; on the play menu it buys an
+// upgrade when the coins shown cover its price, then presses start; it holds the screen until the
+// car is in the air, keeps holding to boost, lets go to land, and on the result board, in some
+// runs, presses the video that multiplies the coins and waits for it to end by itself, then
+// presses a way out. Call `BeforeFrame` before every frame.
 class AutoPlayer {
 public:
     AutoPlayer(int runs, std::uint64_t seed, std::function<void(const RunReport&)> onRun);
@@ -79,6 +79,7 @@ private:
 
     void Enter(State state);
     void Menu();
+    void ChooseLanguage();
     void Holding();
     void Flying();
     void Result();

@@ -1,6 +1,8 @@
 #include "content/ContentRegistration.h"
 
 #include "content/assets/AssetsRegistration.h"
+#include "content/gametext/IgnoreLabelParameters.h"
+#include "content/labels/Label.h"
 #include "content/localization/BidiData.h"
 #include "content/localization/LegacyLocalizationTypes.h"
 #include "content/localization/LocalizationService.h"
@@ -94,6 +96,36 @@ void RegisterConfigNode(framework::TypeRegistry& registry) {
                   .List());
 }
 
+void RegisterLabelTypes(engine::ComponentRegistry& registry) {
+    using framework::TextCaseFormat;
+    registry.RegisterEnum<WrapMode>(
+        "WrapMode", {{"NotAllowed", WrapMode::NotAllowed}, {"Allowed", WrapMode::Allowed}});
+    registry.RegisterEnum<TextCaseFormat>("TextCaseFormat",
+                                          {{"Raw", TextCaseFormat::Raw},
+                                           {"UpperCase", TextCaseFormat::UpperCase},
+                                           {"LowerCase", TextCaseFormat::LowerCase},
+                                           {"SentenceCase", TextCaseFormat::SentenceCase},
+                                           {"TitleCase", TextCaseFormat::TitleCase}});
+    using Controller = LocalizedLabelController;
+    registry.RegisterStruct<Controller>("LocalizedLabelController")
+        .Field("wrapMode", &Controller::wrapMode)
+        .Field("useNonLocalizedTextInput", &Controller::useNonLocalizedTextInput)
+        .Field("nonLocalizedText", &Controller::nonLocalizedText)
+        .Field("useLanguageFontForNonLocalized", &Controller::useLanguageFontForNonLocalized)
+        .Field("localizedStringKey", &Controller::localizedStringKey)
+        .Field("parameters", &Controller::parameters)
+        .Field("maxWrapLines", &Controller::maxWrapLines)
+        .Field("caseFormat", &Controller::caseFormat)
+        .Field("alwaysApplyBiDi", &Controller::alwaysApplyBiDi);
+    registry.Register<Label>("Label")
+        .Inherits<ui::Text>()
+        .Field("labelController", &Label::labelController)
+        .Field("fitToTransform", &Label::fitToTransform)
+        .Field("defaultFontSize", &Label::defaultFontSize);
+    registry.Register<IgnoreLabelParameters>("IgnoreLabelParameters")
+        .Field("ignoreLanguages", &IgnoreLabelParameters::ignoreLanguages);
+}
+
 }  // namespace
 
 void RegisterContentTypes(framework::TypeRegistry& registry) {
@@ -125,6 +157,7 @@ void RegisterContentComponents(engine::ComponentRegistry& registry) {
         .Field("textChanged", &LocalizedTextSetter::textChanged)
         .Field("localizedStringKey", &LocalizedTextSetter::localizedStringKey);
     registry.Register<LocaleTextSetter>("LocaleTextSetter").Inherits<LocalizedTextSetter>();
+    RegisterLabelTypes(registry);
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "progression/boards/BackButtonHandler.h"
@@ -18,6 +19,8 @@
 #include "progression/coins/CoinsManager.h"
 #include "progression/debug/DebugEnabler.h"
 #include "progression/debug/DebugValueChecker.h"
+#include "progression/languages/LanguageButton.h"
+#include "progression/languages/LanguagesPanel.h"
 #include "progression/offline/OfflineEarningsManager.h"
 #include "progression/points/HitPointAnim.h"
 #include "progression/points/PointsManager.h"
@@ -380,6 +383,22 @@ void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
         .Field("boards", &BoardManager::boards)
         .Method("HideControlls", &BoardManager::HideControlls)
         .Method("HideControlsImmediately", &BoardManager::HideControlsImmediately);
+    registry.Register<LanguageButton>("LanguageButton")
+        .Field("button", &LanguageButton::button)
+        .Field("toggle", &LanguageButton::toggle)
+        .Field("title", &LanguageButton::title)
+        .Field("toUpper", &LanguageButton::toUpper)
+        .Method("Clicked", &LanguageButton::Clicked);
+    registry.Register<LanguagesPanel>("LanguagesPanel")
+        .Field("guiSpeedCurve", &LanguagesPanel::guiSpeedCurve)
+        .Field("originButton", &LanguagesPanel::originButton)
+        .Field("backOnClick", &LanguagesPanel::backOnClick)
+        .Field("showOnFirstLaunch", &LanguagesPanel::showOnFirstLaunch)
+        .Field("languageOrder", &LanguagesPanel::languageOrder)
+        .Field("scrollRect", &LanguagesPanel::scrollRect)
+        .Field("ignoreBoardToHide", &LanguagesPanel::ignoreBoardToHide)
+        .Method("ClickedButtonBack", &LanguagesPanel::ClickedButtonBack)
+        .Method("RefreshView", &LanguagesPanel::RefreshView);
     registry.Register<CommonBoardElement>("CommonBoardElement")
         .Field("showFromGameAttempts", &CommonBoardElement::showFromGameAttempts)
         .Field("showOnBoards", &CommonBoardElement::showOnBoards);

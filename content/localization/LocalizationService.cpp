@@ -288,7 +288,9 @@ bool LocalizationService::TryGetStringFormat(std::string_view key, std::string& 
 
 std::string LocalizationService::ApplyBiDi(std::string_view text) {
     if (framework::TextUtility::IsCharacterRAndAlCat(text, 0)) {
-        return bidi_.LogicalToVisual(framework::Formatter::Format("{0}{1}", {"\u200F", text}));
+        std::string marked = "\u200F";
+        marked += text;
+        return bidi_.LogicalToVisual(marked);
     }
     return bidi_.LogicalToVisual(text);
 }

@@ -43,6 +43,59 @@ constexpr std::array<Range, 66> kRightToLeft{{
     {0x10B58, 0x10B72}, {0x10B78, 0x10B7F},
 }};
 
+// Case is mapped one code point at a time (ß keeps its form, no letter grows into two), with
+// the dotted and dotless i of Turkish and Azerbaijani as the one rule a culture adds.
+enum class CaseRules { Common, Turkic };
+
+icu::Locale LocaleOf(TextUtility::Culture culture);
+
+CaseRules RulesOf(TextUtility::Culture culture) {
+    const std::string language = LocaleOf(culture).getLanguage();
+    return language == "tr" || language == "az" ? CaseRules::Turkic : CaseRules::Common;
+}
+
+UChar32 Upper(UChar32 c, CaseRules rules) {
+    if (rules == CaseRules::Turkic && c == U'i') {
+        return 0x0130;
+    }
+    return u_toupper(c);
+}
+
+UChar32 Lower(UChar32 c, CaseRules rules) {
+    if (rules == CaseRules::Turkic) {
+        if (c == U'I') {
+            return 0x0131;
+        }
+        if (c == 0x0130) {
+            return U'i';
+        }
+    }
+    return u_tolower(c);
+}
+
+template <class Map>
+icu::UnicodeString MapEach(const icu::UnicodeString& text, Map map) {
+    icu::UnicodeString out;
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+        out.append(map(text.char32At(at)));
+    }
+    return out;
+}
+
+icu::UnicodeString ToUpper(const icu::UnicodeString& text, CaseRules rules) {
+    return MapEach(text, [rules](UChar32 c) { return Upper(c, rules); });
+}
+
+icu::UnicodeString ToLower(const icu::UnicodeString& text, CaseRules rules) {
+    return MapEach(text, [rules](UChar32 c) { return Lower(c, rules); });
+}
+
+// Letters, marks and apostrophes continue a word; anything else starts the next one.
+bool ContinuesWord(UChar32 c) {
+    return u_isalpha(c) || u_getCombiningClass(c) != 0 || (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0 ||
+           u_isdigit(c) || c == U'\'' || c == 0x2019;
+}
+
 icu::Locale LocaleOf(TextUtility::Culture culture) {
     if (!culture || culture->empty()) {
         return icu::Locale::getDefault();
@@ -87,9 +140,9 @@ std::string TextUtility::ToCase(std::string_view text, TextCaseFormat format, Cu
         case TextCaseFormat::Raw:
             return std::string(text);
         case TextCaseFormat::UpperCase:
-            return ToUtf8(FromUtf8(text).toUpper(LocaleOf(culture)));
+            return ToUtf8(ToUpper(FromUtf8(text), RulesOf(culture)));
         case TextCaseFormat::LowerCase:
-            return ToUtf8(FromUtf8(text).toLower(LocaleOf(culture)));
+            return ToUtf8(ToLower(FromUtf8(text), RulesOf(culture)));
         case TextCaseFormat::SentenceCase:
             return ToSentenceCase(text, U'.', culture);
         case TextCaseFormat::TitleCase:
@@ -107,7 +160,7 @@ std::string TextUtility::ToSentenceCase(std::string_view text, char32_t delimite
     if (trimmed.isEmpty()) {
         return std::string();
     }
-    const icu::Locale locale = LocaleOf(culture);
+    const CaseRules rules = RulesOf(culture);
     const icu::UnicodeString delimiterText(static_cast<UChar32>(delimiter));
     const bool endsWithDelimiter = trimmed.endsWith(delimiterText);
 
@@ -133,8 +186,8 @@ std::string TextUtility::ToSentenceCase(std::string_view text, char32_t delimite
         if (first < piece.length()) {
             int32_t next = piece.moveIndex32(first, 1);
             result.append(piece, 0, first);
-            result.append(icu::UnicodeString(piece, first, next - first).toUpper(locale));
-            result.append(icu::UnicodeString(piece, next).toLower(locale));
+            result.append(ToUpper(icu::UnicodeString(piece, first, next - first), rules));
+            result.append(ToLower(icu::UnicodeString(piece, next), rules));
         }
         if (endsWithDelimiter || i + 1 < pieces.size()) {
             result.append(delimiterText);
@@ -144,9 +197,17 @@ std::string TextUtility::ToSentenceCase(std::string_view text, char32_t delimite
 }
 
 std::string TextUtility::ToTitleCase(std::string_view text, Culture culture) {
-    icu::UnicodeString lower = FromUtf8(text).toLower(LocaleOf(culture));
     // The lower-casing follows the given culture, the title casing the current one.
-    return ToUtf8(lower.toTitle(nullptr, icu::Locale::getDefault()));
+    const icu::UnicodeString lower = ToLower(FromUtf8(text), RulesOf(culture));
+    const CaseRules current = RulesOf(std::nullopt);
+    icu::UnicodeString out;
+    bool inWord = false;
+    for (int32_t at = 0; at < lower.length(); at = lower.moveIndex32(at, 1)) {
+        const UChar32 c = lower.char32At(at);
+        out.append(!inWord && u_isalpha(c) ? Upper(c, current) : c);
+        inWord = ContinuesWord(c);
+    }
+    return ToUtf8(out);
 }
 
 std::string TextUtility::GetNonWrappedVisualStringFromBdiString(std::string_view text, bool,

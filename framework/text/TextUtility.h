@@ -10,7 +10,9 @@
 namespace framework {
 
 // Case conversion and right-to-left detection of UTF-8 text. A culture is a language tag
-// ("tr-TR"); without one the current (ICU default) locale applies.
+// ("tr-TR"); without one the current (ICU default) locale applies. Case is mapped one code
+// point at a time, as a culture's character tables do: "ß" stays "ß", and Turkish and
+// Azerbaijani map i to İ and I to ı.
 class TextUtility {
 public:
     using Culture = std::optional<std::string_view>;

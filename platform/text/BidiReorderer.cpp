@@ -2,8 +2,9 @@
 
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 #include <unicode/ushape.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <memory>
@@ -12,10 +13,6 @@
 namespace text {
 
 namespace {
-
-struct BidiCloser {
-    void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
-};
 
 bool HasArabic(std::u16string_view text) {
     for (char16_t unit : text) {
@@ -27,51 +24,6 @@ bool HasArabic(std::u16string_view text) {
     return false;
 }
 
-std::u16string Shape(const std::u16string& text) {
-    if (!HasArabic(text)) {
-        return text;
-    }
-    const uint32_t options =
-        U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LENGTH_GROW_SHRINK;
-    UErrorCode status = U_ZERO_ERROR;
-    const auto length = static_cast<int32_t>(text.size());
-    const int32_t needed = u_shapeArabic(text.data(), length, nullptr, 0, options, &status);
-    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) {
-        return text;
-    }
-    std::u16string shaped(static_cast<std::size_t>(needed), u'\0');
-    status = U_ZERO_ERROR;
-    const int32_t written =
-        u_shapeArabic(text.data(), length, shaped.data(), needed, options, &status);
-    if (U_FAILURE(status)) {
-        return text;
-    }
-    shaped.resize(static_cast<std::size_t>(written));
-    return shaped;
-}
-
-std::u16string Reorder(const std::u16string& paragraph) {
-    if (paragraph.empty()) {
-        return paragraph;
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UBiDi, BidiCloser> bidi(ubidi_open());
-    const auto length = static_cast<int32_t>(paragraph.size());
-    ubidi_setPara(bidi.get(), paragraph.data(), length, UBIDI_DEFAULT_LTR, nullptr, &status);
-    if (U_FAILURE(status)) {
-        return paragraph;
-    }
-    const uint16_t options = UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS;
-    std::u16string visual(paragraph.size(), u'\0');
-    const int32_t written =
-        ubidi_writeReordered(bidi.get(), visual.data(), length, options, &status);
-    if (U_FAILURE(status)) {
-        return paragraph;
-    }
-    visual.resize(static_cast<std::size_t>(written));
-    return visual;
-}
-
 static_assert(static_cast<int>(BidiClass::AL) == U_RIGHT_TO_LEFT_ARABIC);
 static_assert(static_cast<int>(BidiClass::PDI) == U_POP_DIRECTIONAL_ISOLATE);
 
@@ -81,73 +33,166 @@ BidiClass BidiReorderer::GetBidiClass(char32_t character) {
     return static_cast<BidiClass>(u_charDirection(static_cast<UChar32>(character)));
 }
 
+BidiReorderer::BidiReorderer() : bidi_(ubidi_open(), ubidi_close) {}
+
 void BidiReorderer::SetCompositionMap(CompositionMap map) {
     composition_ = std::move(map);
     longestComposition_ = 0;
+    compositionStarts_.clear();
     for (const auto& [sequence, unused] : composition_) {
         longestComposition_ = std::max(longestComposition_, sequence.size());
+        if (!sequence.empty() &&
+            compositionStarts_.find(sequence.front()) == std::u16string::npos) {
+            compositionStarts_ += sequence.front();
+        }
     }
 }
 
-std::u16string BidiReorderer::Normalise(std::u16string_view paragraph) const {
-    std::u16string decomposed;
-    decomposed.reserve(paragraph.size());
+std::u16string_view BidiReorderer::Normalise(std::u16string_view paragraph) const {
+    decomposed_.clear();
+    // Most units lie outside the map's range (it holds presentation forms); those need no search.
+    const char16_t low = decomposition_.empty() ? u'\xFFFF' : decomposition_.begin()->first;
+    const char16_t high = decomposition_.empty() ? u'\0' : decomposition_.rbegin()->first;
     for (char16_t unit : paragraph) {
-        auto found = decomposition_.find(unit);
+        auto found = unit >= low && unit <= high ? decomposition_.find(unit) : decomposition_.end();
         if (found != decomposition_.end()) {
-            decomposed += found->second;
+            decomposed_ += found->second;
         } else {
-            decomposed += unit;
+            decomposed_ += unit;
         }
     }
-    if (composition_.empty()) {
-        return decomposed;
+    if (compositionStarts_.empty() ||
+        decomposed_.find_first_of(compositionStarts_) == std::u16string::npos) {
+        return decomposed_;
     }
-    std::u16string composed;
-    composed.reserve(decomposed.size());
-    std::u16string key;
-    for (std::size_t at = 0; at < decomposed.size();) {
+    composed_.clear();
+    const std::u16string_view source(decomposed_);
+    for (std::size_t at = 0; at < source.size();) {
         std::size_t taken = 0;
-        for (std::size_t length = std::min(longestComposition_, decomposed.size() - at);
+        const bool starts = compositionStarts_.find(source[at]) != std::u16string::npos;
+        for (std::size_t length = starts ? std::min(longestComposition_, source.size() - at) : 0;
              length >= 2 && taken == 0; --length) {
-            key.assign(decomposed, at, length);
-            if (auto found = composition_.find(key); found != composition_.end()) {
-                composed += found->second;
+            if (auto found = composition_.find(source.substr(at, length));
+                found != composition_.end()) {
+                composed_ += found->second;
                 taken = length;
             }
         }
         if (taken == 0) {
-            composed += decomposed[at];
+            composed_ += source[at];
             taken = 1;
         }
         at += taken;
     }
-    return composed;
+    return composed_;
+}
+
+std::u16string_view BidiReorderer::Shape(std::u16string_view text) const {
+    if (!HasArabic(text)) {
+        return text;
+    }
+    const uint32_t options =
+        U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LENGTH_GROW_SHRINK;
+    const auto length = static_cast<int32_t>(text.size());
+    // Ligatures only shrink a text; room for twice its length spares the measuring pass.
+    shaped_.resize(text.size() * 2);
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t written = u_shapeArabic(text.data(), length, shaped_.data(),
+                                    static_cast<int32_t>(shaped_.size()), options, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        shaped_.resize(static_cast<std::size_t>(written));
+        status = U_ZERO_ERROR;
+        written = u_shapeArabic(text.data(), length, shaped_.data(), written, options, &status);
+    }
+    if (U_FAILURE(status)) {
+        return text;
+    }
+    return std::u16string_view(shaped_).substr(0, static_cast<std::size_t>(written));
+}
+
+namespace {
+
+// A paragraph of right-to-left letters and their marks only (a word of Arabic or Hebrew) is all
+// one right-to-left run: its visual order is its letters reversed, each mark still after its
+// letter, and nothing in it mirrors. That is what the full algorithm gives, without its set-up.
+bool AppendReversedRun(std::u16string_view paragraph, std::u16string& out) {
+    for (char16_t unit : paragraph) {
+        const UCharDirection direction = u_charDirection(unit);
+        if (U16_IS_SURROGATE(unit) ||
+            (direction != U_RIGHT_TO_LEFT && direction != U_RIGHT_TO_LEFT_ARABIC &&
+             direction != U_DIR_NON_SPACING_MARK)) {
+            return false;
+        }
+    }
+    if (u_charDirection(paragraph.front()) == U_DIR_NON_SPACING_MARK) {
+        return false;
+    }
+    for (std::size_t end = paragraph.size(); end > 0;) {
+        std::size_t start = end - 1;
+        while (start > 0 && u_charDirection(paragraph[start]) == U_DIR_NON_SPACING_MARK) {
+            --start;
+        }
+        out.append(paragraph.substr(start, end - start));
+        end = start;
+    }
+    return true;
+}
+
+}  // namespace
+
+void BidiReorderer::AppendReordered(std::u16string_view paragraph, std::u16string& out) const {
+    if (paragraph.empty() || AppendReversedRun(paragraph, out)) {
+        return;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const auto length = static_cast<int32_t>(paragraph.size());
+    ubidi_setPara(bidi_.get(), paragraph.data(), length, UBIDI_DEFAULT_LTR, nullptr, &status);
+    const std::size_t at = out.size();
+    out.resize(at + paragraph.size());
+    // Directional marks stay (they are zero-width, and a label's line breaks carry one);
+    // combining marks stay after their base, as left-to-right drawing wants them.
+    const uint16_t options = UBIDI_DO_MIRRORING | UBIDI_KEEP_BASE_COMBINING;
+    const int32_t written = U_SUCCESS(status) ? ubidi_writeReordered(bidi_.get(), out.data() + at,
+                                                                     length, options, &status)
+                                              : 0;
+    if (U_FAILURE(status)) {
+        out.resize(at);
+        out.append(paragraph);
+        return;
+    }
+    out.resize(at + static_cast<std::size_t>(written));
 }
 
 std::string BidiReorderer::LogicalToVisual(std::string_view utf8) const {
-    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-    const std::u16string_view text(reinterpret_cast<const char16_t*>(unicode.getBuffer()),
-                                   static_cast<std::size_t>(unicode.length()));
-    std::u16string result;
-    result.reserve(text.size() + 1);
+    // Never longer in UTF-16 units than in bytes.
+    decoded_.resize(utf8.size());
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8WithSub(decoded_.data(), static_cast<int32_t>(decoded_.size()), &length,
+                         utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &status);
+    decoded_.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    const std::u16string_view text(decoded_);
+    visual_.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find_first_of(u"\r\n", start);
         if (end == std::u16string_view::npos) {
             end = text.size();
         }
-        result += Reorder(Shape(Normalise(text.substr(start, end - start))));
+        AppendReordered(Shape(Normalise(text.substr(start, end - start))), visual_);
         if (end == text.size()) {
             break;
         }
         const std::size_t separator = text.compare(end, 2, u"\r\n") == 0 ? 2 : 1;
-        result.append(text.substr(end, separator));
+        visual_.append(text.substr(end, separator));
         start = end + separator;
     }
-    std::string out;
-    icu::UnicodeString(result.data(), static_cast<int32_t>(result.size())).toUTF8String(out);
+    // At most three bytes per UTF-16 unit.
+    std::string out(visual_.size() * 3, '\0');
+    status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, visual_.data(),
+                       static_cast<int32_t>(visual_.size()), 0xFFFD, nullptr, &status);
+    out.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
     return out;
 }
 

@@ -31,8 +31,9 @@ public:
     TextShaper(const TextShaper&) = delete;
     TextShaper& operator=(const TextShaper&) = delete;
 
-    // Script, language and direction are guessed from the text. Invalid UTF-8 is shaped as
-    // replacement characters.
+    // Script and language are guessed from the text; the text is taken in drawing order, left
+    // to right, as the label pipeline hands it over after reordering. Invalid UTF-8 is shaped
+    // as replacement characters.
     std::vector<ShapedGlyph> Shape(std::string_view utf8, float pixelSize) const;
 
     // Whether drawing the text needs shaping: it holds characters of a script whose glyphs

@@ -7,14 +7,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasFrame.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
+#include "platform/ui/TextPainter.h"
 
 namespace ui {
 
@@ -24,33 +24,7 @@ using render::OverlayQuad;
 
 namespace {
 
-// An element's rectangle on the screen: a point at (u, v) of the rectangle (0..1 each way)
-// lands at origin + across * u + upward * v, whatever the element's rotation and scale.
-struct Frame {
-    Vector2 origin;
-    Vector2 across;
-    Vector2 upward;
-    Rect local;
-
-    Vector2 At(float u, float v) const { return origin + across * u + upward * v; }
-    // A point in the element's own units (relative to its pivot).
-    Vector2 Local(float x, float y) const {
-        return At((x - local.x) / std::max(local.width, 1e-6f),
-                  (y - local.y) / std::max(local.height, 1e-6f));
-    }
-    float pixelsPerUnitX() const { return across.magnitude() / std::max(local.width, 1e-6f); }
-    float pixelsPerUnitY() const { return upward.magnitude() / std::max(local.height, 1e-6f); }
-};
-
-Frame FrameOf(const RectTransform& rect) {
-    const auto corners = rect.GetWorldCorners();
-    Frame frame;
-    frame.origin = {corners[0].x, corners[0].y};
-    frame.across = Vector2{corners[3].x, corners[3].y} - frame.origin;
-    frame.upward = Vector2{corners[1].x, corners[1].y} - frame.origin;
-    frame.local = rect.rect();
-    return frame;
-}
+using Frame = CanvasFrame;
 
 // Appends the part of the rectangle between (u0, v0) and (u1, v1), showing the texture's
 // region between (s0, t0) and (s1, t1).
@@ -133,79 +107,6 @@ void PaintRawImage(render::OverlayBatch& batch, const RawImage& raw, const Frame
             raw.uvPosition.x + raw.uvSize.x, raw.uvPosition.y + raw.uvSize.y, color, texture);
 }
 
-void PaintText(render::OverlayBatch& batch, const Text& text, const Frame& frame,
-               const Color& color) {
-    const auto font = text.font();
-    if (font == nullptr || text.text().empty()) {
-        return;
-    }
-    const Rect& rect = frame.local;
-    const int size = text.fontSize();
-    const std::vector<std::string> lines = text.Lines(rect.width);
-    const float lineHeight = text.LineHeight();
-    const float block = lineHeight * static_cast<float>(lines.size());
-    const int anchor = static_cast<int>(text.alignment);
-    const int column = anchor % 3;  // left, centre, right
-    const int row = anchor / 3;     // upper, middle, lower
-    float top = rect.yMax();
-    if (row == 1) {
-        top = rect.center().y + block * 0.5f;
-    } else if (row == 2) {
-        top = rect.yMin() + block;
-    }
-    // Glyphs are drawn at the size they show on the screen, so they stay sharp.
-    const float scale = frame.pixelsPerUnitY();
-    const float pixelSize = static_cast<float>(size) * scale;
-    GlyphAtlas& atlas = GlyphAtlas::Current();
-    float baseline = top - font->Ascent(size) - (lineHeight - font->LineHeight(size)) * 0.5f;
-    for (const std::string& line : lines) {
-        const float width = font->MeasureWidth(line, size);
-        float pen = rect.xMin();
-        if (column == 1) {
-            pen = rect.center().x - width * 0.5f;
-        } else if (column == 2) {
-            pen = rect.xMax() - width;
-        }
-        char32_t previous = 0;
-        for (std::size_t i = 0; i < line.size();) {
-            const char32_t c = NextCodePoint(line, i);
-            if (previous != 0) {
-                pen += font->Kerning(previous, c, size);
-            }
-            previous = c;
-            IFontFace* face = font->FaceFor(c);
-            if (face != nullptr) {
-                if (const GlyphAtlas::Entry* glyph = atlas.Get(*face, c, pixelSize);
-                    glyph != nullptr && glyph->width > 0) {
-                    // The pen on the screen, snapped to whole pixels so a glyph's pixels land
-                    // on the screen's one for one.
-                    const Vector2 at = frame.Local(pen, baseline);
-                    const float x0 = std::round(at.x) + static_cast<float>(glyph->left);
-                    const float y1 = std::round(at.y) + static_cast<float>(glyph->top);
-                    const float x1 = x0 + static_cast<float>(glyph->width);
-                    const float y0 = y1 - static_cast<float>(glyph->height);
-                    OverlayQuad quad;
-                    quad.corners = {Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1},
-                                    Vector2{x1, y0}};
-                    // Atlas pixels for now; made texture coordinates once the atlas has
-                    // stopped growing this frame.
-                    const auto gx0 = static_cast<float>(glyph->x);
-                    const auto gx1 = static_cast<float>(glyph->x + glyph->width);
-                    const auto gy0 = static_cast<float>(glyph->y);
-                    const auto gy1 = static_cast<float>(glyph->y + glyph->height);
-                    quad.uv = {Vector2{gx0, gy1}, Vector2{gx0, gy0}, Vector2{gx1, gy0},
-                               Vector2{gx1, gy1}};
-                    quad.color = color;
-                    quad.texture = atlas.texture();
-                    batch.quads.push_back(std::move(quad));
-                }
-            }
-            pen += font->Advance(c, size);
-        }
-        baseline -= lineHeight;
-    }
-}
-
 void PaintBranch(render::OverlayBatch& batch, const engine::GameObject& object, float alpha) {
     if (!object.activeSelf()) {
         return;
@@ -217,7 +118,7 @@ void PaintBranch(render::OverlayBatch& batch, const engine::GameObject& object, 
     }
     const RectTransform* rect = RectTransform::Of(object);
     if (rect != nullptr && alpha > 0) {
-        const Frame frame = FrameOf(*rect);
+        const Frame frame = CanvasFrame::Of(*rect);
         for (const Graphic* graphic : object.GetComponents<Graphic>()) {
             if (!graphic->enabled()) {
                 continue;
@@ -228,7 +129,7 @@ void PaintBranch(render::OverlayBatch& batch, const engine::GameObject& object, 
                 continue;
             }
             if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-                PaintText(batch, *text, frame, color);
+                TextPainter::Paint(batch, *text, frame, color);
             } else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
                 PaintImage(batch, *image, frame, color);
             } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {

@@ -49,9 +49,10 @@ bool FallbackFontFace::Glyph(char32_t character, GlyphMetrics& metrics) {
     return false;
 }
 
-bool FallbackFontFace::Rasterize(char32_t character, float pixelSize, GlyphBitmap& out) {
+bool FallbackFontFace::Rasterize(char32_t character, float pixelSize, FontStyle style,
+                                 GlyphBitmap& out) {
     IFontFace* face = FaceFor(character);
-    return face != nullptr && face->Rasterize(character, pixelSize, out);
+    return face != nullptr && face->Rasterize(character, pixelSize, style, out);
 }
 
 float FallbackFontFace::Kerning(char32_t left, char32_t right) {
@@ -65,10 +66,9 @@ float FallbackFontFace::Kerning(char32_t left, char32_t right) {
 }
 
 IFontFace* FallbackFontFace::FaceFor(char32_t character) {
-    GlyphMetrics unused;
     for (const auto& face : faces_) {
-        if (face->Glyph(character, unused)) {
-            return face.get();
+        if (IFontFace* holder = face->FaceFor(character)) {
+            return holder;
         }
     }
     return nullptr;

@@ -9,8 +9,9 @@ namespace ui {
 
 // A face made of several: the first gives the line metrics and kerning, and a character the
 // first lacks comes from the first of the others that has it, scaled to the first face's units.
-// This is how the built-in font covers every script the game ships (a system font with fallback
-// faces). Whoever draws glyphs asks FaceFor which face holds a character.
+// The font behind it has every character any of its faces has, for measuring, drawing and
+// coverage checks alike. This is how the built-in font covers every script the game ships (a
+// system font with fallback faces); a font read from one file has that file's characters only.
 class FallbackFontFace final : public IFontFace {
 public:
     // `faces` must hold at least one face.
@@ -25,10 +26,9 @@ public:
     bool Glyph(char32_t character, GlyphMetrics& metrics) override;
     float Kerning(char32_t left, char32_t right) override;
     // Drawn by the face that holds the character.
-    bool Rasterize(char32_t character, float pixelSize, GlyphBitmap& out) override;
-
-    // The face that holds the character, null when none does.
-    IFontFace* FaceFor(char32_t character);
+    bool Rasterize(char32_t character, float pixelSize, FontStyle style, GlyphBitmap& out) override;
+    // The first of its faces that holds the character.
+    IFontFace* FaceFor(char32_t character) override;
     const std::vector<std::unique_ptr<IFontFace>>& faces() const { return faces_; }
 
 private:

@@ -31,39 +31,10 @@ const Font::Cached& Font::Lookup(char32_t character) const {
     }
     if (!slot->known) {
         slot->known = true;
-        slot->own = face_->Glyph(character, slot->metrics);
-        slot->present = slot->own;
-        slot->face = slot->own ? face_.get() : nullptr;
-        for (const auto& fallback : fallbacks_) {
-            if (slot->present) {
-                break;
-            }
-            const Cached& other = fallback->Lookup(character);
-            if (other.present) {
-                const float k = unitsPerEm_ / fallback->unitsPerEm_;
-                slot->metrics = other.metrics;
-                slot->metrics.advance *= k;
-                slot->metrics.minX *= k;
-                slot->metrics.maxX *= k;
-                slot->metrics.minY *= k;
-                slot->metrics.maxY *= k;
-                slot->face = other.face;
-                slot->present = true;
-            }
-        }
+        slot->present = face_->Glyph(character, slot->metrics);
+        slot->face = slot->present ? face_->FaceFor(character) : nullptr;
     }
     return *slot;
-}
-
-void Font::AddFallback(std::shared_ptr<Font> fallback) {
-    if (fallback != nullptr && fallback.get() != this) {
-        fallbacks_.push_back(std::move(fallback));
-        // Characters looked up before may now be found.
-        for (auto& page : pages_) {
-            page.reset();
-        }
-        outside_.clear();
-    }
 }
 
 IFontFace* Font::FaceFor(char32_t character) const {
@@ -75,13 +46,15 @@ float Font::Scale(int size) const {
 }
 
 bool Font::HasCharacter(char32_t character) const {
-    return Lookup(character).own;
+    return Lookup(character).present;
 }
 
 bool Font::RequestCharactersInTexture(std::string_view text, int, FontStyle) const {
     bool all = true;
     for (std::size_t i = 0; i < text.size();) {
-        all = Lookup(NextCodePoint(text, i)).own && all;
+        const char32_t c = NextCodePoint(text, i);
+        // Line breaks and tabs are laid out, never drawn.
+        all = (c < U' ' || Lookup(c).present) && all;
     }
     return all;
 }
@@ -89,28 +62,36 @@ bool Font::RequestCharactersInTexture(std::string_view text, int, FontStyle) con
 bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int size,
                             FontStyle style) const {
     const Cached& cached = Lookup(character);
-    if (!cached.own) {
+    if (!cached.present) {
         return false;
     }
+    const GlyphMetrics metrics = style == FontStyle::Normal
+                                     ? cached.metrics
+                                     : StyledMetrics(cached.metrics, style, unitsPerEm_);
     const float scale = Scale(size);
     info.index = character;
     info.size = size > 0 ? size : fontSize_;
     info.style = style;
-    info.advance = static_cast<int>(std::lround(cached.metrics.advance * scale));
-    info.minX = static_cast<int>(std::floor(cached.metrics.minX * scale));
-    info.maxX = static_cast<int>(std::ceil(cached.metrics.maxX * scale));
-    info.minY = static_cast<int>(std::floor(cached.metrics.minY * scale));
-    info.maxY = static_cast<int>(std::ceil(cached.metrics.maxY * scale));
+    info.advance = static_cast<int>(std::lround(metrics.advance * scale));
+    info.minX = static_cast<int>(std::floor(metrics.minX * scale));
+    info.maxX = static_cast<int>(std::ceil(metrics.maxX * scale));
+    info.minY = static_cast<int>(std::floor(metrics.minY * scale));
+    info.maxY = static_cast<int>(std::ceil(metrics.maxY * scale));
     return true;
 }
 
-float Font::Advance(char32_t character, int size) const {
+float Font::Advance(char32_t character, int size, FontStyle style) const {
     const Cached& cached = Lookup(character);
-    return cached.present ? cached.metrics.advance * Scale(size) : 0;
+    if (!cached.present) {
+        return 0;
+    }
+    const float units = IsBold(style) ? cached.metrics.advance + unitsPerEm_ * kEmboldenPerEm
+                                      : cached.metrics.advance;
+    return units * Scale(size);
 }
 
-float Font::Kerning(char32_t left, char32_t right, int size) const {
-    if (!kerning_ || Lookup(left).face != face_.get() || Lookup(right).face != face_.get()) {
+float Font::KerningUnits(char32_t left, char32_t right) const {
+    if (!kerning_) {
         return 0;
     }
     const unsigned long long key = (static_cast<unsigned long long>(left) << 32) | right;
@@ -118,7 +99,11 @@ float Font::Kerning(char32_t left, char32_t right, int size) const {
     if (it == pairs_.end()) {
         it = pairs_.emplace(key, face_->Kerning(left, right)).first;
     }
-    return it->second * Scale(size);
+    return it->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right, int size) const {
+    return KerningUnits(left, right) * Scale(size);
 }
 
 float Font::Ascent(int size) const {
@@ -141,23 +126,18 @@ int Font::ascent() const {
     return static_cast<int>(std::lround(Ascent()));
 }
 
-float Font::MeasureWidth(std::string_view utf8, int size) const {
+float Font::MeasureWidth(std::string_view utf8, int size, FontStyle style) const {
+    const float bold = IsBold(style) ? unitsPerEm_ * kEmboldenPerEm : 0;
     float units = 0;
     char32_t previous = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t c = NextCodePoint(utf8, i);
         const Cached& cached = Lookup(c);
         if (cached.present) {
-            units += cached.metrics.advance;
+            units += cached.metrics.advance + bold;
         }
-        if (kerning_ && previous != 0 && cached.face == face_.get() &&
-            Lookup(previous).face == face_.get()) {
-            const unsigned long long key = (static_cast<unsigned long long>(previous) << 32) | c;
-            auto it = pairs_.find(key);
-            if (it == pairs_.end()) {
-                it = pairs_.emplace(key, face_->Kerning(previous, c)).first;
-            }
-            units += it->second;
+        if (previous != 0) {
+            units += KerningUnits(previous, c);
         }
         previous = c;
     }

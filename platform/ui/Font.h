@@ -11,8 +11,6 @@
 
 namespace ui {
 
-enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
-
 // One glyph at one pixel size, rounded to whole pixels as text layout uses it.
 struct CharacterInfo {
     char32_t index = 0;
@@ -24,13 +22,13 @@ struct CharacterInfo {
     int glyphHeight() const { return maxY - minY; }
 };
 
-// A dynamic font: metrics at any pixel size, computed from its face's outlines and cached per
-// character. In measuring and drawing, a character the face lacks comes from the first
-// fallback font that has it, with that font's metrics (scaled to this font's units), so layout
-// and drawing agree and no character that some shipped font has shows as an empty box. The
-// coverage queries (HasCharacter, RequestCharactersInTexture, GetCharacterInfo) answer for the
-// font's own face, as checking a font against a language needs. Sizes of 0 or less mean the
-// font's own size.
+// A dynamic font: metrics at any pixel size and style, computed from its face's outlines and
+// cached per character. The face decides which characters the font has: a font read from one
+// file has that file's, the built-in font those of all its fallback faces (FallbackFontFace).
+// Measuring, drawing and the coverage queries all answer from that one set, so a text that a
+// font is said to cover is the text it draws; a character it lacks measures 0 and is not drawn
+// (choosing a font that covers a text is the text's owner's concern, see FontUtility). Sizes of
+// 0 or less mean the font's own size.
 class Font {
 public:
     Font(std::string name, std::unique_ptr<IFontFace> face, int fontSize = 16);
@@ -39,21 +37,20 @@ public:
     bool dynamic() const { return true; }
     int fontSize() const { return fontSize_; }
     IFontFace& face() const { return *face_; }
-    // Fonts asked, in order, for characters this one lacks.
-    void AddFallback(std::shared_ptr<Font> fallback);
-    // The face that draws the character: this font's, a fallback's, or null when none has it.
+    // The face that draws the character (the font's own, or one of the faces it is made of),
+    // null when the font lacks it.
     IFontFace* FaceFor(char32_t character) const;
-    // Font units of the face that draws the character per unit of this font.
     float UnitsPerEm() const { return unitsPerEm_; }
 
     bool HasCharacter(char32_t character) const;
-    // Readies the glyphs of a text; false when the font lacks any of them.
+    // Readies the glyphs of a text; false when the font lacks any of them (control characters
+    // such as line breaks have none to ready).
     bool RequestCharactersInTexture(std::string_view text, int size = 0,
                                     FontStyle style = FontStyle::Normal) const;
     bool GetCharacterInfo(char32_t character, CharacterInfo& info, int size = 0,
                           FontStyle style = FontStyle::Normal) const;
 
-    float Advance(char32_t character, int size) const;
+    float Advance(char32_t character, int size, FontStyle style = FontStyle::Normal) const;
     float Kerning(char32_t left, char32_t right, int size) const;
     float Ascent(int size = 0) const;
     float Descent(int size = 0) const;
@@ -61,20 +58,21 @@ public:
     int lineHeight() const;
     int ascent() const;
     // The width of one line of text (line breaks are not special), advances plus kerning.
-    float MeasureWidth(std::string_view utf8, int size = 0) const;
+    float MeasureWidth(std::string_view utf8, int size = 0,
+                       FontStyle style = FontStyle::Normal) const;
 
 private:
     struct Cached {
-        GlyphMetrics metrics;  // in this font's units
+        GlyphMetrics metrics;  // unstyled, in this font's units
         IFontFace* face = nullptr;
         bool known = false;
-        bool present = false;  // some face of the chain has it
-        bool own = false;      // this font's face has it
+        bool present = false;
     };
     using Page = std::array<Cached, 256>;
 
     const Cached& Lookup(char32_t character) const;
     float Scale(int size) const;
+    float KerningUnits(char32_t left, char32_t right) const;
 
     std::string name_;
     std::unique_ptr<IFontFace> face_;
@@ -84,7 +82,6 @@ private:
     mutable std::vector<std::unique_ptr<Page>> pages_;
     mutable std::unordered_map<char32_t, Cached> outside_;
     mutable std::unordered_map<unsigned long long, float> pairs_;
-    std::vector<std::shared_ptr<Font>> fallbacks_;
 };
 
 }  // namespace ui

@@ -21,13 +21,8 @@ namespace {
 
 struct Library {
     std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
-    // The shipped faces every font falls back on, loaded once without fallbacks of their own.
-    std::map<std::string, std::shared_ptr<Font>, std::less<>> fallbacks;
     std::vector<std::filesystem::path> folders;
 };
-
-// Latin, Greek, Cyrillic, Arabic and Hebrew first, then Chinese, Japanese and Korean.
-constexpr std::string_view kFallbackFamilies[] = {"DejaVu Sans", "WenQuanYi Micro Hei"};
 
 Library& library() {
     static Library state;
@@ -118,30 +113,6 @@ std::unique_ptr<FreeTypeFace> FromFontconfig(std::string_view family) {
     return face;
 }
 
-std::shared_ptr<Font> Fallback(std::string_view family) {
-    Library& state = library();
-    if (auto it = state.fallbacks.find(family); it != state.fallbacks.end()) {
-        return it->second;
-    }
-    std::shared_ptr<Font> font;
-    if (auto face = FromFontconfig(family)) {
-        font = std::make_shared<Font>(std::string(family), std::move(face));
-    } else {
-        engine::Console::LogError("Fallback font '" + std::string(family) +
-                                  "' was not found; characters only it has will be missing");
-    }
-    state.fallbacks.emplace(std::string(family), font);
-    return font;
-}
-
-void AttachFallbacks(Font& font) {
-    for (std::string_view family : kFallbackFamilies) {
-        if (!SameName(font.face().familyName(), family)) {
-            font.AddFallback(Fallback(family));
-        }
-    }
-}
-
 std::unique_ptr<IFontFace> BuiltinFace() {
     std::unique_ptr<FreeTypeFace> primary = FromFontconfig(FontLibrary::kBuiltinFamily);
     if (!primary) {
@@ -178,7 +149,6 @@ std::shared_ptr<Font> FontLibrary::Get(std::string_view name) {
     }
     std::string fontName = builtin ? "Arial" : std::string(name);
     auto font = std::make_shared<Font>(std::move(fontName), std::move(face));
-    AttachFallbacks(*font);
     state.fonts.emplace(std::string(name), font);
     return font;
 }
@@ -197,7 +167,6 @@ void FontLibrary::AddSearchFolder(std::filesystem::path folder) {
 
 void FontLibrary::Clear() {
     library().fonts.clear();
-    library().fallbacks.clear();
     library().folders.clear();
 }
 

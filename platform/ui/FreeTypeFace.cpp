@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
 
 #include <cmath>
 #include <cstring>
@@ -91,12 +92,28 @@ float FreeTypeFace::Kerning(char32_t left, char32_t right) {
     return static_cast<float>(delta.x);
 }
 
-bool FreeTypeFace::Rasterize(char32_t character, float pixelSize, GlyphBitmap& out) {
+bool FreeTypeFace::Rasterize(char32_t character, float pixelSize, FontStyle style,
+                             GlyphBitmap& out) {
+    const FT_UInt index = FT_Get_Char_Index(impl_->face, character);
+    return index != 0 && RasterizeGlyph(index, pixelSize, style, out);
+}
+
+bool FreeTypeFace::RasterizeGlyph(std::uint32_t glyphIndex, float pixelSize, FontStyle style,
+                                  GlyphBitmap& out) {
     FT_Face face = impl_->face;
-    const FT_UInt index = FT_Get_Char_Index(face, character);
     const auto size = static_cast<FT_F26Dot6>(std::lround(pixelSize * 64));
-    if (index == 0 || size <= 0 || FT_Set_Char_Size(face, 0, size, 72, 72) != 0 ||
-        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) {
+    if (glyphIndex >= static_cast<std::uint32_t>(face->num_glyphs) || size <= 0 ||
+        FT_Set_Char_Size(face, 0, size, 72, 72) != 0 ||
+        FT_Load_Glyph(face, glyphIndex, FT_LOAD_NO_HINTING) != 0) {
+        return false;
+    }
+    if (IsItalic(style)) {
+        FT_GlyphSlot_Oblique(face->glyph);
+    }
+    if (IsBold(style)) {
+        FT_GlyphSlot_Embolden(face->glyph);
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         return false;
     }
     const FT_Bitmap& bitmap = face->glyph->bitmap;

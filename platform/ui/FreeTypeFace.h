@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -24,8 +25,10 @@ public:
     bool Glyph(char32_t character, GlyphMetrics& metrics) override;
     float Kerning(char32_t left, char32_t right) override;
     // Unhinted, anti-aliased, so the picture keeps the outline's own proportions that the
-    // layout measured.
-    bool Rasterize(char32_t character, float pixelSize, GlyphBitmap& out) override;
+    // layout measured; bold and italic are FreeType's emboldened and slanted outlines.
+    bool Rasterize(char32_t character, float pixelSize, FontStyle style, GlyphBitmap& out) override;
+    bool RasterizeGlyph(std::uint32_t glyphIndex, float pixelSize, FontStyle style,
+                        GlyphBitmap& out) override;
 
     // Where the face was read from, for code that opens the same face with another library
     // (text shaping, rasterising).

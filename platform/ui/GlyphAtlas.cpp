@@ -69,13 +69,13 @@ void GlyphAtlas::Commit() {
     }
 }
 
-const GlyphAtlas::Entry* GlyphAtlas::Get(IFontFace& face, char32_t character, float pixelSize) {
-    const auto key = std::make_tuple(&face, character, static_cast<int>(std::lround(pixelSize * 64)));
+template <class Draw>
+const GlyphAtlas::Entry* GlyphAtlas::Find(const Key& key, Draw draw) {
     if (auto it = entries_.find(key); it != entries_.end()) {
         return &it->second;
     }
     GlyphBitmap glyph;
-    if (!face.Rasterize(character, pixelSize, glyph)) {
+    if (!draw(glyph)) {
         return nullptr;
     }
     Entry entry;
@@ -94,14 +94,33 @@ const GlyphAtlas::Entry* GlyphAtlas::Get(IFontFace& face, char32_t character, fl
         render::Bitmap& pixels = texture_->mutablePixels();
         for (int row = 0; row < glyph.height; ++row) {
             for (int column = 0; column < glyph.width; ++column) {
-                pixels.rgba[((static_cast<std::size_t>(entry.y + row) * kWidth) + entry.x +
-                             column) * 4 + 3] =
-                    glyph.coverage[static_cast<std::size_t>(row) * glyph.width + column];
+                pixels
+                    .rgba[((static_cast<std::size_t>(entry.y + row) * kWidth) + entry.x + column) *
+                              4 +
+                          3] = glyph.coverage[static_cast<std::size_t>(row) * glyph.width + column];
             }
         }
         dirty_ = true;
     }
     return &entries_.emplace(key, entry).first->second;
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::Get(IFontFace& face, char32_t character, float pixelSize,
+                                         FontStyle style) {
+    const Key key{&face, false, character, static_cast<int>(std::lround(pixelSize * 64)),
+                  static_cast<int>(style)};
+    return Find(key, [&](GlyphBitmap& glyph) {
+        return face.Rasterize(character, pixelSize, style, glyph);
+    });
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::GetGlyph(IFontFace& face, std::uint32_t glyphIndex,
+                                              float pixelSize, FontStyle style) {
+    const Key key{&face, true, glyphIndex, static_cast<int>(std::lround(pixelSize * 64)),
+                  static_cast<int>(style)};
+    return Find(key, [&](GlyphBitmap& glyph) {
+        return face.RasterizeGlyph(glyphIndex, pixelSize, style, glyph);
+    });
 }
 
 }  // namespace ui

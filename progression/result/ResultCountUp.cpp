@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/gametext/SetTextParameter.h"
 #include "gameplay/haptics/Vibration.h"
 #include "gameplay/sound/SfxManager.h"
 #include "platform/engine/Transform.h"
@@ -91,7 +92,7 @@ engine::Routine ResultCountUp::Stage(engine::Handle<ui::Text> text, long long ta
                                      const ResultProgressBar* bar) {
     const auto show = [&](long long value) {
         if (asDistance) {
-            GameText::SetValueTxt(text.get(), value);
+            content::SetTextParameter::SetValueTxt(text.get(), value);
         } else if (text) {
             text->SetText(std::to_string(value));
         }

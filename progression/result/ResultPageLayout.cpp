@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "content/labels/Label.h"
 #include "gameplay/levels/LevelSelectController.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/result/ResultScreenManager.h"
 #include "progression/widgets/GuiRectAnim.h"
 
 namespace game {
@@ -159,11 +161,15 @@ void ResultPageLayout::ShowNextLevelButtons() const {
     if (levels == nullptr) {
         return;
     }
-    const std::string text = levels->ItsLastAvailableLevel() ? "COMING\nSOON" : "GO";
+    const bool last = levels->ItsLastAvailableLevel();
     const std::string picture = levels->GetNextLevelSprite();
-    for (const auto* label : {&nextLevelTxt, &nextLevel2Txt}) {
-        if (ui::Text* shown = label->get()) {
-            shown->SetText(text);
+    for (const auto* handle : {&nextLevelTxt, &nextLevel2Txt}) {
+        ui::Text* shown = handle->get();
+        if (auto* label = dynamic_cast<content::Label*>(shown)) {
+            label->SetText(framework::LocalizationKey(last ? ResultScreenManager::comingSoonLabelKey
+                                                           : ResultScreenManager::goLabelKey));
+        } else if (shown != nullptr) {
+            shown->SetText(last ? "COMING\nSOON" : "GO");
         }
     }
     for (const auto* image : {&nextLevelImage, &nextLevel2Image}) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "content/gametext/SetTextParameter.h"
 #include "gameplay/analytics/EventManager.h"
 #include "gameplay/display/FlagMarker.h"
 #include "gameplay/levels/LevelSelectController.h"
@@ -179,7 +180,7 @@ void ResultScreenManager::ShowResultPage() {
     LevelSelectController* levels = LevelSelectController::Instance();
     progressBarScale = levels != nullptr ? levels->GetResultBarScaleForCurrentLevel() : 1.0f;
     for (std::size_t i = 0; i < progressBarTxts.size(); ++i) {
-        GameText::SetValueTxt(
+        content::SetTextParameter::SetValueTxt(
             progressBarTxts[i].get(),
             GameText::Nearest(static_cast<double>(i + 1) * 100 * progressBarScale));
     }
@@ -198,7 +199,7 @@ void ResultScreenManager::ShowResultPage() {
     if (bonusTxt) {
         bonusTxt->SetText("");
     }
-    GameText::ClearValueTxt(resultTxt.get());
+    content::SetTextParameter::ClearValueTxt(resultTxt.get());
     ShowBestScore();
 
     // The coin multiplier is an editor value in single precision, and the product stays in it:
@@ -289,14 +290,15 @@ void ResultScreenManager::ChooseVideoMultiplier() {
 
 void ResultScreenManager::ShowVideoTexts() {
     totalVideoReward = currentVideoMultiplier * ResultCoins();
-    GameText::SetValueTxt(videoRewardTxt.get(), totalVideoReward);
+    content::SetTextParameter::SetValueTxt(videoRewardTxt.get(), totalVideoReward);
     if (videoMultiplierTxt) {
         videoMultiplierTxt->SetText("x" + std::to_string(currentVideoMultiplier));
     }
     for (const auto& text : getButtonTxts) {
-        GameText::SetValueTxt(text.get(), ResultCoins());
+        content::SetTextParameter::SetValueTxt(text.get(), ResultCoins());
     }
-    GameText::SetValueTxt(earnedVideoRewardTxt.get(), totalVideoReward, "EARNED: ");
+    content::SetTextParameter::SetValueTxt(earnedVideoRewardTxt.get(), totalVideoReward,
+                                           "EARNED: ");
 }
 
 engine::Routine ResultScreenManager::CountUp() {

@@ -5,7 +5,6 @@
 #include "framework/core/Core.h"
 #include "framework/core/ILocalizationService.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -31,23 +30,6 @@ std::optional<std::string> GameText::TryGetStringFormat(std::string_view key,
         return std::nullopt;
     }
     return value;
-}
-
-void GameText::SetValueTxt(ui::Text* text, long long value, std::string_view prefix,
-                           std::string_view suffix) {
-    if (text == nullptr) {
-        return;
-    }
-    std::string shown(prefix);
-    shown += N0(value);
-    shown += suffix;
-    text->SetText(std::move(shown));
-}
-
-void GameText::ClearValueTxt(ui::Text* text) {
-    if (text != nullptr) {
-        text->SetText("");
-    }
 }
 
 long long GameText::Nearest(double value) {

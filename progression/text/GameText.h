@@ -5,15 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
-class Text;
-}
-
 namespace game {
 
-// The game's text helpers: localized strings and numbers on labels. A key without a
-// translation (or without the localization service) gives nothing, and callers take their own
-// fallbacks.
+// The game's own text lookups and number forms. A key without a translation (or without the
+// localization service) gives nothing, and callers take their own fallbacks. Numbers go into
+// labels through content::SetTextParameter.
 class GameText {
 public:
     // The active language's text for `key`; nothing when there is none.
@@ -22,11 +18,6 @@ public:
     // needs more values.
     static std::optional<std::string> TryGetStringFormat(std::string_view key,
                                                          std::span<const std::string> values);
-
-    // `value` in "N0" form in the device culture between `prefix` and `suffix`.
-    static void SetValueTxt(ui::Text* text, long long value, std::string_view prefix = {},
-                            std::string_view suffix = {});
-    static void ClearValueTxt(ui::Text* text);
 
     // The nearest integer, halves to even: how every amount is rounded before it is shown or
     // added.

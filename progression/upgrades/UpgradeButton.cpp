@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "content/labels/Label.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "progression/coins/CoinsManager.h"
-#include "progression/text/GameText.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "progression/widgets/AnimatedObject.h"
 #include "progression/widgets/GuiRectAnim.h"
@@ -28,9 +28,12 @@ void SetObjectActive(const engine::Handle<engine::GameObject>& object, bool acti
 void UpgradeButton::SetLevel(int level) {
     maxUpgrade = level >= CarParameterManager::MaxUpgradesLevels;
     if (ui::Text* text = levelValueTxt.get()) {
-        const std::string shown = std::to_string(level + 1);
-        const auto translated = GameText::TryGetStringFormat("upgrade_level", std::span(&shown, 1));
-        text->SetText(translated ? *translated : "LEVEL " + shown);
+        // A label words the level itself ("LEVEL {0}" in its language); a plain text in English.
+        if (auto* label = dynamic_cast<content::Label*>(text)) {
+            label->SetParameter(0, std::to_string(level + 1));
+        } else {
+            text->SetText("LEVEL " + std::to_string(level + 1));
+        }
     }
 }
 

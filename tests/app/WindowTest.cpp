@@ -9,10 +9,12 @@
 #include "app/WindowSession.h"
 #include "gameplay/runflow/GameManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/render/Bitmap.h"
 #include "platform/ui/PressPoint.h"
 #include "platform/window/Window.h"
 #include "progression/boards/BoardManager.h"
+#include "progression/languages/LanguagesPanel.h"
 #include "progression/sharing/ScreenshotController.h"
 #include "tests/app/AirtimeProcess.h"
 #include "tests/support/EngineFixture.h"
@@ -109,6 +111,8 @@ TEST_F(WindowTest, PressOnTheStartControlThroughSdlStartsARun) {
     ASSERT_NE(window, nullptr) << error;
     session.emplace(engine(), std::move(window));
     game::GameManager::SetAttemptsCounter(1);
+    // Past the language list a first launch offers.
+    engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
     ASSERT_TRUE(LoadScene("Main"));
     for (int i = 0; i < 180; ++i) {
         WindowFrame();

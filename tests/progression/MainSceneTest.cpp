@@ -49,8 +49,8 @@ TEST_F(MainSceneTest, APlayMenuButtonCanBeTappedOnceItsBoardHasSlidIn) {
     manager->ShowBoard(Board::playMenu);
     EXPECT_FALSE(ui.Tap("Canvas/playMenu/Controls/Start")) << "still sliding in";
     RunFor(3);
-    EXPECT_EQ(ui.TextAt("Canvas/playMenu/Body/Title"), "game_title")
-        << "without the framework a label shows its key";
+    EXPECT_EQ(ui.TextAt("Canvas/playMenu/Body/Title"), "AIRTIME")
+        << "without the framework a label keeps the text the scene gave it";
     EXPECT_FALSE(ui.Tap("Canvas/playMenu/Controls/UpgradeOfflineEarning"))
         << "no coins: the upgrade is grayed";
     EXPECT_TRUE(ui.Tap("Canvas/playMenu/Controls/Settings"));

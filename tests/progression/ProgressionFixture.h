@@ -3,12 +3,16 @@
 #include <string>
 
 #include "app/TypeRegistration.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/languages/LanguagesPanel.h"
 #include "progression/widgets/GuiImageAnim.h"
 #include "progression/widgets/GuiRectAnim.h"
+#include "tests/gameplay/runflow/FrameworkSession.h"
 #include "tests/support/EngineFixture.h"
 
 namespace progression_test {
@@ -16,6 +20,18 @@ namespace progression_test {
 // An engine with every registered game type, and helpers that build canvas widgets in code.
 class ProgressionFixture : public testing_support::EngineFixture {
 protected:
+    void SetUp() override {
+        game::LanguagesPanel::ResetProcessState();
+        run_test::FrameworkSession::Stop();
+        EngineFixture::SetUp();
+        // A player who was offered the language list at the first launch.
+        engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
+    }
+    void TearDown() override {
+        run_test::FrameworkSession::Stop();
+        EngineFixture::TearDown();
+    }
+
     void RegisterTypes(engine::ComponentRegistry& registry) override {
         app::RegisterAllTypes(registry);
     }

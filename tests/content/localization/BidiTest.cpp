@@ -32,10 +32,11 @@ TEST_F(BidiTest, ArabicIsShapedAndReversedAndLatinStaysAsItIs) {
     Start(English(), "en_US", ShippedBidiResource());
     EXPECT_TRUE(Lines(ConsoleLevel::Error).empty());
     EXPECT_EQ(service().ApplyBiDi("START 3"), "START 3");
-    EXPECT_EQ(service().ApplyBiDi("لا"), "\uFEFB") << "lam and alef join into one ligature";
-    EXPECT_EQ(service().ApplyBiDi("باب"), "\uFE8F\uFE8E\uFE91")
+    // A text that starts right to left gets the mark that keeps it so, drawn last.
+    EXPECT_EQ(service().ApplyBiDi("لا"), "\uFEFB\u200F") << "lam and alef join into one ligature";
+    EXPECT_EQ(service().ApplyBiDi("باب"), "\uFE8F\uFE8E\uFE91\u200F")
         << "initial beh, final alef, isolated beh, drawn right to left";
-    EXPECT_EQ(service().ApplyBiDi("ابدأ 3"), "3 \uFE83\uFEAA\uFE91\uFE8D")
+    EXPECT_EQ(service().ApplyBiDi("ابدأ 3"), "3 \uFE83\uFEAA\uFE91\uFE8D\u200F")
         << "a right-to-left start puts the number on the left";
     EXPECT_EQ(service().ApplyBiDi("A ب"), "A \uFE8F");
 }
@@ -72,7 +73,7 @@ TEST_F(BidiTest, ABrokenOrMissingResourceIsReportedAndReorderingStillWorks) {
             EXPECT_EQ(errors, c.errors);
         }
         EXPECT_EQ(Lines(ConsoleLevel::Warning), c.warnings);
-        EXPECT_EQ(service().ApplyBiDi("باب"), "\uFE8F\uFE8E\uFE91");
+        EXPECT_EQ(service().ApplyBiDi("باب"), "\uFE8F\uFE8E\uFE91\u200F");
         framework::Core::Deinitialize();
     }
 }

@@ -80,7 +80,10 @@ TEST(TextUtilityTest, CaseFormats) {
         {"istanbul", TextCaseFormat::UpperCase, "tr-TR", "İSTANBUL"},
         {"istanbul", TextCaseFormat::UpperCase, "en-US", "ISTANBUL"},
         {"DİYARBAKIR", TextCaseFormat::LowerCase, "tr-TR", "diyarbakır"},
-        {"straße", TextCaseFormat::UpperCase, "de-DE", "STRASSE"},
+        {"straße", TextCaseFormat::UpperCase, "de-DE", "STRAßE"},
+        {"ıIiİ", TextCaseFormat::UpperCase, "az-AZ", "IIİİ"},
+        {"ıIiİ", TextCaseFormat::LowerCase, "az", "ııii"},
+        {"ΟΔΟΣ", TextCaseFormat::LowerCase, "el-GR", "οδοσ"},
         {"  hELLO world. bYE  ", TextCaseFormat::SentenceCase, "en-US", "Hello world. Bye"},
         {"a.b.", TextCaseFormat::SentenceCase, "en-US", "A.B."},
         {"a.b", TextCaseFormat::SentenceCase, "en-US", "A.B"},
@@ -89,6 +92,8 @@ TEST(TextUtilityTest, CaseFormats) {
         {"", TextCaseFormat::SentenceCase, "en-US", ""},
         {"iyi GÜNLER", TextCaseFormat::SentenceCase, "tr-TR", "İyi günler"},
         {"the QUICK brown-fox", TextCaseFormat::TitleCase, "en-US", "The Quick Brown-Fox"},
+        {"DON'T stop 2day", TextCaseFormat::TitleCase, "en-US", "Don't Stop 2day"},
+        {"İYİ GÜNLER", TextCaseFormat::TitleCase, "tr-TR", "Iyi Günler"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -6,9 +6,13 @@
 #include "gameplay/analytics/EventManager.h"
 #include "gameplay/car/RearWheelDrive.h"
 #include "gameplay/runflow/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "progression/cars/NewCarCounterManager.h"
+#include "progression/languages/LanguagesPanel.h"
+#include "tests/gameplay/runflow/FrameworkSession.h"
 #include "tests/progression/debug/DebugProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/UiHarness.h"
@@ -20,7 +24,12 @@ class RunFixture : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         ResetLaunch();
+        FrameworkSession::Stop();
         EngineFixture::SetUp();
+    }
+    void TearDown() override {
+        FrameworkSession::Stop();
+        EngineFixture::TearDown();
     }
 
     // The game's process-wide state as a new launch finds it.
@@ -32,6 +41,7 @@ protected:
         game::NewCarCounterManager::lastSelectedCar = -1;
         game::NewCarCounterManager::lastSelectedUnlockedCar = -1;
         debug_test::ResetDebugProcess();
+        game::LanguagesPanel::ResetProcessState();
     }
 
     void RegisterTypes(engine::ComponentRegistry& registry) override {
@@ -56,9 +66,14 @@ protected:
     }
 
     // Loads "Main", waits for the play menu to settle and the car to load. A returning player: on
-    // the very first launch the play menu keeps its controls folded away.
+    // the very first launch the play menu keeps its controls folded away and the language list
+    // is offered.
     void OpenMain() {
         game::GameManager::SetAttemptsCounter(1);
+        engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
+        if (withFramework) {
+            FrameworkSession::StartAfterFirstScene(engine());
+        }
         ASSERT_TRUE(LoadScene("Main"));
         RunFor(3);
         ASSERT_NE(Car(), nullptr);
@@ -80,6 +95,8 @@ protected:
     }
 
     support::UiHarness ui{[this](int n) { RunFrames(n); }};
+    // Start the framework with the first scene, as the game does, so labels are translated.
+    bool withFramework = false;
 };
 
 }  // namespace run_test

@@ -51,7 +51,8 @@ TEST_F(ConsentScenesTest, TheFirstLaunchAsksOnceOnTheConsentBoard) {
     EXPECT_TRUE(ui.IsActive("Canvas/playMenu/Body")) << "the dialog covers the play menu";
     EXPECT_EQ(ui.TextAt("Canvas/consent/Body/Title"), "Important Notice");
     EXPECT_EQ(ui.TextAt("Canvas/consent/Body/Content"),
-              "I confirm I have read and accept the Privacy Policy and Terms of Service.");
+              "I confirm I have read and accept the\nPrivacy Policy and Terms of Service.")
+        << "wrapped to fit its box";
     EXPECT_EQ(ui.TextAt("Canvas/consent/Body/PrivacyPolicy/Label"), "Privacy Policy");
     EXPECT_EQ(ui.TextAt("Canvas/consent/Body/TermsOfService/Label"), "Terms of Service");
     EXPECT_EQ(ui.TextAt("Canvas/consent/Body/Accept/Label"), "Accept & Continue");
@@ -70,7 +71,11 @@ TEST_F(ConsentScenesTest, TheFirstLaunchAsksOnceOnTheConsentBoard) {
 
     EXPECT_TRUE(ui.Tap("Canvas/consent/Body/Accept"));
     RunFor(1);
-    EXPECT_TRUE(Boards().CurrentBoardIs(Board::playMenu));
+    ASSERT_TRUE(Boards().CurrentBoardIs(Board::languages))
+        << "the language list offered at first launch, which the dialog covered";
+    EXPECT_TRUE(ui.Tap("Canvas/languages/Body/List/Content/English"));
+    RunFor(1);
+    EXPECT_TRUE(Boards().CurrentBoardIs(Board::playMenu)) << "where the list was offered";
     for (const char* type : {"PrivacyPolicy", "Analytics", "Profiling", "Over16YearsOld"}) {
         EXPECT_EQ(engine::Settings().GetInt(std::string("consent_status_") + type), 1) << type;
     }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -21,9 +23,12 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
+#include "platform/text/TextShaper.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FallbackFontFace.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontLibrary.h"
+#include "platform/ui/FreeTypeFace.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -87,8 +92,7 @@ protected:
         return *canvas;
     }
 
-    ui::RectTransform& MakeElement(ui::Canvas& canvas, const char* name, Vector2 size,
-                                   Vector2 at) {
+    ui::RectTransform& MakeElement(ui::Canvas& canvas, const char* name, Vector2 size, Vector2 at) {
         GameObject* object = GameObject::Create(name, &canvas.transform());
         auto* rect = object->AddComponent<ui::RectTransform>();
         rect->SetSizeDelta(size);
@@ -104,6 +108,25 @@ protected:
     // Screen points count from the bottom; bitmaps from the top.
     static Color AtScreen(const Bitmap& frame, Vector3 screen) {
         return frame.At(static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y));
+    }
+
+    // How much a glyph covers, in whole pixels.
+    static float Ink(const ui::GlyphBitmap& glyph) {
+        float ink = 0;
+        for (unsigned char v : glyph.coverage) {
+            ink += v / 255.0f;
+        }
+        return ink;
+    }
+    // How much black text darkened a white square around a point (bitmap pixels).
+    static float InkAround(const Bitmap& frame, int cx, int cy, int half) {
+        float drawn = 0;
+        for (int y = cy - half; y < cy + half; ++y) {
+            for (int x = cx - half; x < cx + half; ++x) {
+                drawn += 1 - frame.At(x, y).r;
+            }
+        }
+        return drawn;
     }
 
     OffscreenRenderer* renderer_ = nullptr;
@@ -221,7 +244,8 @@ TEST_F(OffscreenRenderTest, RenderTextureShowsOnARawImage) {
     main.cullingMask = ~(1 << 5);
 
     ui::Canvas& canvas = MakeCanvas();
-    auto* raw = MakeElement(canvas, "Preview", {100, 100}, {0, 0}).gameObject()
+    auto* raw = MakeElement(canvas, "Preview", {100, 100}, {0, 0})
+                    .gameObject()
                     .AddComponent<ui::RawImage>();
     raw->mainTexture = preview.targetTexture;
 
@@ -323,11 +347,30 @@ TEST_F(OffscreenRenderTest, ButtonGlyphsMatchFreeTypesBitmapInsideTheButton) {
     FT_Done_FreeType(library);
 }
 
-TEST_F(OffscreenRenderTest, ChineseAndArabicComeFromTheFallbackFaces) {
+// A font made of several faces, as the built-in font is: DejaVu Serif first, which has neither
+// Chinese nor Arabic, then DejaVu Sans and WenQuanYi Micro Hei.
+std::shared_ptr<ui::Font> SerifWithFallbacks() {
+    std::vector<std::unique_ptr<ui::IFontFace>> faces;
+    for (const char* file : {"/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                             "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}) {
+        auto face = ui::FreeTypeFace::Open(file);
+        if (face == nullptr) {
+            return nullptr;
+        }
+        faces.push_back(std::move(face));
+    }
+    return std::make_shared<ui::Font>("Serif",
+                                      std::make_unique<ui::FallbackFontFace>(std::move(faces)));
+}
+
+TEST_F(OffscreenRenderTest, EachCharacterIsDrawnByTheFaceThatHoldsIt) {
     MakeCamera({0, 0, -5}, {0, 0, 0}).clearFlags = CameraClearFlags::SolidColor;
     ui::Canvas& canvas = MakeCanvas();
-    const auto serif = ui::FontLibrary::Get("DejaVu Serif");
+    const auto serif = SerifWithFallbacks();
     ASSERT_NE(serif, nullptr);
+    const auto plainSerif = ui::FontLibrary::Get("DejaVu Serif");
+    ASSERT_NE(plainSerif, nullptr);
     struct Case {
         const char* text;
         char32_t character;
@@ -337,7 +380,8 @@ TEST_F(OffscreenRenderTest, ChineseAndArabicComeFromTheFallbackFaces) {
     const Case cases[] = {{"\u4e2d", U'\u4e2d', "WenQuanYi Micro Hei", -80},
                           {"\u0634", U'\u0634', "DejaVu Sans", 80}};
     for (const Case& c : cases) {
-        ASSERT_FALSE(serif->HasCharacter(c.character)) << c.text;
+        ASSERT_FALSE(plainSerif->HasCharacter(c.character)) << c.text;
+        ASSERT_TRUE(serif->HasCharacter(c.character)) << c.text;
         ASSERT_NE(serif->FaceFor(c.character), nullptr) << c.text;
         EXPECT_EQ(serif->FaceFor(c.character)->familyName(), c.face) << c.text;
         ui::RectTransform& element = MakeElement(canvas, c.face, {120, 120}, {c.x, 0});
@@ -359,21 +403,53 @@ TEST_F(OffscreenRenderTest, ChineseAndArabicComeFromTheFallbackFaces) {
     const Bitmap frame = Frame();
     for (const Case& c : cases) {
         ui::GlyphBitmap expected;
-        ASSERT_TRUE(serif->FaceFor(c.character)->Rasterize(c.character, 72, expected));
-        float ink = 0;
-        for (unsigned char v : expected.coverage) {
-            ink += v / 255.0f;
-        }
-        float drawn = 0;
+        ASSERT_TRUE(serif->FaceFor(c.character)
+                        ->Rasterize(c.character, 72, ui::FontStyle::Normal, expected));
+        EXPECT_GT(Ink(expected), 50) << c.text;
         const int cx = kWidth / 2 + static_cast<int>(c.x);
-        for (int y = kHeight / 2 - 60; y < kHeight / 2 + 60; ++y) {
-            for (int x = cx - 60; x < cx + 60; ++x) {
-                drawn += 1 - frame.At(x, y).r;
-            }
-        }
-        EXPECT_GT(ink, 50) << c.text;
-        EXPECT_NEAR(drawn, ink, ink * 0.02f) << c.text << ": the whole glyph, not a box";
+        EXPECT_NEAR(InkAround(frame, cx, kHeight / 2, 60), Ink(expected), Ink(expected) * 0.02f)
+            << c.text << ": the whole glyph, not a box";
     }
+}
+
+TEST_F(OffscreenRenderTest, ADevanagariConjunctIsDrawnAsItsShapedGlyph) {
+    MakeCamera({0, 0, -5}, {0, 0, 0}).clearFlags = CameraClearFlags::SolidColor;
+    ui::Canvas& canvas = MakeCanvas();
+    ui::RectTransform& element = MakeElement(canvas, "Box", {200, 160}, {0, 0});
+    element.gameObject().AddComponent<ui::Image>()->color = Color::white();
+    GameObject* label = GameObject::Create("Label", &element.transform());
+    auto* rect = label->AddComponent<ui::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* text = label->AddComponent<ui::Text>();
+    // KA + VIRAMA + SSA: the conjunct KSSA, one glyph where the characters are three.
+    const std::string conjunct = "\u0915\u094D\u0937";
+    text->SetText(conjunct);
+    text->SetFontSize(64);
+    text->alignment = ui::TextAnchor::MiddleCenter;
+    text->color = Color::black();
+    const Bitmap frame = Frame();
+
+    const auto font = ui::FontLibrary::Builtin();
+    auto* face = dynamic_cast<ui::FreeTypeFace*>(font->FaceFor(U'\u0915'));
+    ASSERT_NE(face, nullptr);
+    auto shaper = text::TextShaper::Open(face->file(), face->faceIndex());
+    ASSERT_NE(shaper, nullptr);
+    float shapedInk = 0;
+    for (const text::ShapedGlyph& glyph : shaper->Shape(conjunct, 64)) {
+        ui::GlyphBitmap bitmap;
+        ASSERT_TRUE(face->RasterizeGlyph(glyph.glyphId, 64, ui::FontStyle::Normal, bitmap));
+        shapedInk += Ink(bitmap);
+    }
+    float separateInk = 0;
+    for (char32_t c : {U'\u0915', U'\u094D', U'\u0937'}) {
+        ui::GlyphBitmap bitmap;
+        ASSERT_TRUE(face->Rasterize(c, 64, ui::FontStyle::Normal, bitmap));
+        separateInk += Ink(bitmap);
+    }
+    ASSERT_GT(std::fabs(shapedInk - separateInk), shapedInk * 0.1f)
+        << "the conjunct differs from its letters side by side";
+    EXPECT_NEAR(InkAround(frame, kWidth / 2, kHeight / 2, 80), shapedInk, shapedInk * 0.02f);
 }
 
 }  // namespace

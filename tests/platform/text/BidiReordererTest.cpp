@@ -18,7 +18,13 @@ TEST(BidiReordererTest, ReordersEachParagraphOnItsOwn) {
         {"\u05E9\u05DC\u05D5\u05DD", "\u05DD\u05D5\u05DC\u05E9"},
         {"\u05D0\u05D1 (1)", "(1) \u05D1\u05D0"},
         {"\u05D0\u05D1\nab\r\n\u05D2\u05D3", "\u05D1\u05D0\nab\r\n\u05D3\u05D2"},
-        {"\u200F\u05D0 a", "a \u05D0"},
+        {"\u200F\u05D0 a", "a \u05D0\u200F"},
+        // A leading right-to-left mark turns a paragraph that starts in Latin right to left.
+        {"\u200Fab \u05D0", "\u05D0 ab\u200F"},
+        // Letters and marks only: reversed, each mark after its letter.
+        {"\u05D1\u05BC\u05D0\u05D2\u05BC\u05B8", "\u05D2\u05BC\u05B8\u05D0\u05D1\u05BC"},
+        // Mirrored brackets, and a mark that stays after its letter.
+        {"\u05D0(\u05D1\u05BC)", "(\u05D1\u05BC)\u05D0"},
         {"", ""},
     };
     for (const Case& c : cases) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/FallbackFontFace.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontLibrary.h"
 #include "tests/support/EngineFixture.h"
@@ -70,15 +69,18 @@ TEST_F(FontTest, TheBuiltinFontFallsBackToFacesForEveryOtherScript) {
         {"Thai", U'\u0e01', "Loma"},
         {"Devanagari", U'\u0915', "Lohit Devanagari"},
     };
-    auto* faces = dynamic_cast<ui::FallbackFontFace*>(&builtin->face());
-    ASSERT_NE(faces, nullptr);
     for (const Case& c : cases) {
-        ui::IFontFace* face = faces->FaceFor(c.character);
+        ui::IFontFace* face = builtin->FaceFor(c.character);
         ASSERT_NE(face, nullptr) << c.what;
         EXPECT_EQ(face->familyName(), c.family) << c.what;
         EXPECT_TRUE(builtin->HasCharacter(c.character)) << c.what;
+        EXPECT_GT(builtin->Advance(c.character, 20), 0) << c.what;
     }
     EXPECT_FALSE(builtin->HasCharacter(U'\U0010FFFD')) << "no face has private-use characters";
+    // A font read from one file has that file's characters, for measuring as for coverage.
+    EXPECT_FALSE(dejavu->HasCharacter(U'\u4e2d'));
+    EXPECT_EQ(dejavu->FaceFor(U'\u4e2d'), nullptr);
+    EXPECT_FLOAT_EQ(dejavu->Advance(U'\u4e2d', 20), 0);
     EXPECT_FLOAT_EQ(builtin->Advance(U'A', 20), dejavu->Advance(U'A', 20));
     // A fallback glyph is scaled into the first face's units: an ideograph is about one em.
     EXPECT_NEAR(builtin->Advance(U'\u4e2d', 20), 20, 2);
@@ -147,8 +149,40 @@ TEST_F(FontTest, AReplacedFaceServesEveryMeasurement) {
     EXPECT_FLOAT_EQ(font->LineHeight(20), 24);
     EXPECT_EQ(font->lineHeight(), 12);
     EXPECT_FALSE(font->RequestCharactersInTexture("a?b"));
+    EXPECT_TRUE(font->RequestCharactersInTexture("a\nb\tc")) << "breaks and tabs are not drawn";
     EXPECT_FLOAT_EQ(font->MeasureWidth("a?b", 20), 20);
     ui::FontLibrary::Clear();
+}
+
+TEST_F(FontTest, BoldAndItalicChangeTheMetricsAsFreeTypeDrawsThem) {
+    auto font = std::make_shared<ui::Font>("Fake", std::make_unique<FakeFace>(), 10);
+    // At 48 px a glyph is 24 px wide and 33.6 px tall: bold adds a 24th of an em (2 px) to the
+    // advance, the width and the top; italic shears the top 33.6 x 0.2126 = 7.1 px right.
+    ui::CharacterInfo normal, bold, italic, both;
+    ASSERT_TRUE(font->GetCharacterInfo(U'a', normal, 48, ui::FontStyle::Normal));
+    ASSERT_TRUE(font->GetCharacterInfo(U'a', bold, 48, ui::FontStyle::Bold));
+    ASSERT_TRUE(font->GetCharacterInfo(U'a', italic, 48, ui::FontStyle::Italic));
+    ASSERT_TRUE(font->GetCharacterInfo(U'a', both, 48, ui::FontStyle::BoldAndItalic));
+    EXPECT_EQ(normal.advance, 24);
+    EXPECT_EQ(bold.advance, 26);
+    EXPECT_EQ(italic.advance, 24);
+    EXPECT_EQ(both.advance, 26);
+    EXPECT_NEAR(bold.maxX - normal.maxX, 2, 1);
+    EXPECT_NEAR(bold.maxY - normal.maxY, 2, 1);
+    EXPECT_NEAR(italic.maxX - normal.maxX, 7, 1);
+    EXPECT_EQ(italic.minX, normal.minX) << "nothing below the baseline to shear left";
+    EXPECT_GT(both.maxX, italic.maxX);
+    EXPECT_FLOAT_EQ(font->Advance(U'a', 48, ui::FontStyle::Bold), 26);
+    EXPECT_FLOAT_EQ(font->MeasureWidth("ab", 48, ui::FontStyle::Bold), 52);
+
+    // The real face draws the same: a bold glyph is wider than the regular one by about as much.
+    const auto dejavu = Load("DejaVu Sans");
+    ui::GlyphBitmap regularH, boldH, italicH;
+    ASSERT_TRUE(dejavu->face().Rasterize(U'H', 48, ui::FontStyle::Normal, regularH));
+    ASSERT_TRUE(dejavu->face().Rasterize(U'H', 48, ui::FontStyle::Bold, boldH));
+    ASSERT_TRUE(dejavu->face().Rasterize(U'H', 48, ui::FontStyle::Italic, italicH));
+    EXPECT_NEAR(boldH.width - regularH.width, 2, 1);
+    EXPECT_GT(italicH.width, regularH.width + 4);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Core.h"
+#include "framework/core/ILanguage.h"
+#include "framework/core/ILocalizationService.h"
 #include "gameplay/drawing/LineCreator.h"
 #include "gameplay/levels/SceneLoader.h"
 #include "gameplay/runflow/GameManager.h"
@@ -33,6 +36,8 @@ namespace {
 
 using game::Board;
 using result_test::Ending;
+
+constexpr const char* kLanguageRows = "Canvas/languages/Body/List/Content/";
 
 // Every screen a player can reach, in the state that shows each of its controls.
 enum class Screen {
@@ -313,6 +318,26 @@ protected:
             path == "Canvas/rateMe/Controls/Later") {
             return shows(Board::playMenu, "the play menu");
         }
+        if (path == "Canvas/settings/Controls/Language") {
+            return shows(Board::languages, "the language list");
+        }
+        if (path == "Canvas/languages/Controls/Close") {
+            return shows(Board::playMenu, "the play menu it was opened from");
+        }
+        if (path.rfind(kLanguageRows, 0) == 0) {
+            const std::string language = path.substr(std::string(kLanguageRows).size());
+            return Effect{"switched to " + language + " and gone back to the play menu",
+                          [boards = engine::Handle<game::BoardManager>(boards), language] {
+                              const framework::ILanguage* active =
+                                  framework::Core::Localization()->ActiveLanguage();
+                              return boards && boards->CurrentBoardIs(Board::playMenu) &&
+                                     active != nullptr && active->Name() == language;
+                          }};
+        }
+        if (path == "Canvas/settings/Body/PrivacyPolicy" ||
+            path == "Canvas/settings/Body/TermsOfService") {
+            return opensLink();
+        }
         if (path == "Canvas/settings/Controls/Sound") {
             return stores("sfxEnabled");
         }
@@ -357,6 +382,38 @@ protected:
     }
 };
 
+// The language list: a row per shipped language, and the way back.
+std::set<std::string> LanguageControls() {
+    std::set<std::string> controls{"Canvas/languages/Controls/Close"};
+    for (const char* language : {"English",
+                                 "Arabic",
+                                 "ChineseSimplified",
+                                 "ChineseTraditional",
+                                 "Danish",
+                                 "Dutch",
+                                 "Finnish",
+                                 "French",
+                                 "German",
+                                 "Hindi",
+                                 "Indonesian",
+                                 "Italian",
+                                 "Japanese",
+                                 "Korean",
+                                 "Malay",
+                                 "Norwegian",
+                                 "Polish",
+                                 "Portuguese",
+                                 "Russian",
+                                 "Spanish",
+                                 "Swedish",
+                                 "Thai",
+                                 "Turkish",
+                                 "Vietnamese"}) {
+        controls.insert(std::string(kLanguageRows) + language);
+    }
+    return controls;
+}
+
 struct ScreenCase {
     const char* name;
     Screen screen;
@@ -393,7 +450,9 @@ const ScreenCase kScreens[] = {
      {"Canvas/settings/Controls/Close", "Canvas/settings/Controls/Sound",
       "Canvas/settings/Controls/Vibration", "Canvas/settings/Controls/Share",
       "Canvas/settings/Controls/Facebook", "Canvas/settings/Controls/Twitter",
-      "Canvas/settings/Controls/YouTube", "Canvas/settings/Controls/Instagram"}},
+      "Canvas/settings/Controls/YouTube", "Canvas/settings/Controls/Instagram",
+      "Canvas/settings/Controls/Language", "Canvas/settings/Body/PrivacyPolicy",
+      "Canvas/settings/Body/TermsOfService"}},
     {"draw_mode",
      Screen::drawMode,
      {"Canvas/liveOps_playMenu/Controls/ExitLiveOps",
@@ -414,7 +473,7 @@ const ScreenCase kScreens[] = {
      {"Canvas/rateMe/Controls/Rate", "Canvas/rateMe/Controls/Later",
       "Canvas/rateMe/Controls/Close"}},
     {"car_select", Screen::carSelect, {}},
-    {"languages", Screen::languages, {}},
+    {"languages", Screen::languages, LanguageControls()},
     {"popup", Screen::popup, {result_test::kPopupOk, "Canvas/Popup/Body/Cancel"}},
 };
 

@@ -45,6 +45,7 @@ protected:
     void SetUp() override {
         monetization_test::ResetMonetizationProcess();
         RunFixture::SetUp();
+        withFramework = true;
         monetization_test::MakeEveryVideoReady();
         SwitchTheNeedleOff();
         device::StandIn<device::LinuxLocale>().SetLocale("en_US");
@@ -117,8 +118,8 @@ protected:
              0.5, 1.0, true});
         ASSERT_TRUE(ui.Tap(kVideo));
         game::BoardManager* boards = game::BoardManager::Instance();
-        ASSERT_TRUE(RunUntilGame([boards] { return boards->CurrentBoardIs(game::Board::waitForPM); },
-                                 5))
+        ASSERT_TRUE(
+            RunUntilGame([boards] { return boards->CurrentBoardIs(game::Board::waitForPM); }, 5))
             << "the waiting board shows while the video plays";
         // Time stands still during a video, so the wait is in frames.
         for (int frame = 0; frame < 600 && !boards->CurrentBoardIs(game::Board::resultPage);

@@ -90,7 +90,7 @@ TEST_F(ResultPageTest, AHugeRunStillCountsUpInBoundedTime) {
     ResultScreenManager* result = ShowResult(2000000000, 4000000000LL);
     DistancesShown(result, 60 * 10);
     EXPECT_FALSE(result->CountUpRunning()) << "still counting after 10 s";
-    EXPECT_EQ(ui.TextAt(kDistance), "2,000,000,000");
+    EXPECT_EQ(ui.TextAt(kDistance), "2000000000");
 }
 
 TEST_F(ResultPageTest, ATouchFinishesTheCountWithoutThePauses) {
@@ -114,7 +114,14 @@ struct BestCase {
     const char* shown;
 };
 
-class BestScoreTest : public ResultPageTest, public ::testing::WithParamInterface<BestCase> {};
+// The best score's line is a label: the framework translates it.
+class BestScoreTest : public ResultPageTest, public ::testing::WithParamInterface<BestCase> {
+protected:
+    void SetUp() override {
+        ResultPageTest::SetUp();
+        withFramework = true;
+    }
+};
 
 TEST_P(BestScoreTest, OnlyAStrictlyLongerRunIsANewBest) {
     engine::Settings().SetInt("bestScore", GetParam().stored);
@@ -128,8 +135,8 @@ TEST_P(BestScoreTest, OnlyAStrictlyLongerRunIsANewBest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, BestScoreTest,
-                         ::testing::Values(BestCase{"equal", 250, 250, 250, "HIGHSCORE: 250m"},
-                                           BestCase{"shorter", 250, 100, 250, "HIGHSCORE: 250m"},
+                         ::testing::Values(BestCase{"equal", 250, 250, 250, "HIGHSCORE: 250 m"},
+                                           BestCase{"shorter", 250, 100, 250, "HIGHSCORE: 250 m"},
                                            BestCase{"longer", 250, 251, 251, "NEW HIGHSCORE!"},
                                            BestCase{"first", 0, 12, 12, "NEW HIGHSCORE!"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/labels/Label.h"
 #include "monetization/binding/BonusType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -31,6 +32,7 @@ class UpgradeBoardTest : public progression_test::EconomyFixture {
 protected:
     void LoadMain(int coins) {
         settings().SetString("coinsValueString", std::to_string(coins));
+        run_test::FrameworkSession::StartAfterFirstScene(engine());
         ASSERT_TRUE(LoadScene("Main"));
         RunFrames(1);
         manager = CarParameterManager::Instance();
@@ -78,7 +80,14 @@ TEST_F(UpgradeBoardTest, BuyingALevelSpendsItsPriceAndLogsTheNewLevel) {
     EXPECT_EQ(coinChanges, (std::vector<CoinChange>{{100000, 100000u - price}}));
     EXPECT_EQ(events,
               (std::vector<SentEvent>{{"UPGRADE_ENGINE_FOR_COINS", {{"UPGRADE_LEVEL", "7"}}}}));
-    EXPECT_EQ(buttons[0]->levelValueTxt->text(), "LEVEL 7");
+    // The level label words it in its language ("LEVEL {0}") once its button shows.
+    auto* level = dynamic_cast<content::Label*>(buttons[0]->levelValueTxt.get());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Parameters(), std::vector<std::string>{"7"});
+    for (engine::GameObject* up = &level->gameObject(); up != nullptr; up = up->parent()) {
+        up->SetActive(true);
+    }
+    EXPECT_EQ(level->text(), "LEVEL 7");
     EXPECT_EQ(buttons[0]->price, manager->GetUpgradePrice(6));
     EXPECT_GT(manager->currentParameters.torque, torqueBefore);
 }
