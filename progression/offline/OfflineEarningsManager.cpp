@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/gametext/SetTextParameter.h"
 #include "gameplay/analytics/EventManager.h"
 #include "gameplay/runflow/GameManager.h"
 #include "gameplay/runflow/StoredUnixTime.h"
@@ -17,7 +18,6 @@
 #include "progression/coins/CoinsManager.h"
 #include "progression/debug/DebugController.h"
 #include "progression/rateme/RateMeController.h"
-#include "progression/text/GameText.h"
 #include "progression/upgrades/CarParameterManager.h"
 #include "progression/utils/ApplicationPauseHelper.h"
 #include "progression/widgets/GuiRectAnim.h"
@@ -183,10 +183,11 @@ void OfflineEarningsManager::ShowValues() {
     offlineEarningBonusCoinsValue = reward.bonus;
     offlineEarningsTotalCoinsValue = reward.total;
     for (const auto& text : rewardTxts) {
-        GameText::SetValueTxt(text.get(), offlineEarningsTotalCoinsValue);
+        content::SetTextParameter::SetValueTxt(text.get(), offlineEarningsTotalCoinsValue);
     }
-    GameText::SetValueTxt(videoRewardTxt.get(), static_cast<long long>(currentMultiplier) *
-                                                    offlineEarningsTotalCoinsValue);
+    content::SetTextParameter::SetValueTxt(
+        videoRewardTxt.get(),
+        static_cast<long long>(currentMultiplier) * offlineEarningsTotalCoinsValue);
     if (ui::Text* text = multiplierTxt.get()) {
         text->SetText("x" + std::to_string(currentMultiplier));
     }
@@ -230,7 +231,7 @@ void OfflineEarningsManager::AddVideoReward() {
     collected_ = true;
     const long long earned =
         static_cast<long long>(offlineEarningsTotalCoinsValue) * currentMultiplier;
-    GameText::SetValueTxt(earnedVideoRewardTxt.get(), earned, "EARNED: ");
+    content::SetTextParameter::SetValueTxt(earnedVideoRewardTxt.get(), earned, "EARNED: ");
     if (GuiRectAnim* anim = earnedVideoRewardAnim.get()) {
         anim->Show();
     }

@@ -156,6 +156,7 @@ TEST_F(WindowTest, EscapeThroughSdlIsTheBackKeyOfTheBoardOnTop) {
     ASSERT_NE(window, nullptr) << error;
     session.emplace(engine(), std::move(window));
     game::GameManager::SetAttemptsCounter(1);
+    engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
     ASSERT_TRUE(LoadScene("Main"));
     for (int i = 0; i < 180; ++i) {
         WindowFrame();

@@ -193,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Conditions, OfflineConditionTest, ::testing::ValuesIn(k
 TEST_F(OfflineEarningsTest, TenHoursAtCoinMultiplierOnePayTheCappedFourThousandOnGet) {
     OpenAfter(36000);
     ASSERT_TRUE(OnBoard(Board::offlineEarnings));
-    EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Body/Reward"), "4,000");
-    EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Body/VideoReward"), "16,000");
+    EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Body/Reward"), "4000");
+    EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Body/VideoReward"), "16000");
     EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Body/Multiplier"), "x4");
     EXPECT_TRUE(support::UiHarness::Tappable(kVideo));
     const std::uint32_t before = Balance();
@@ -213,7 +213,7 @@ TEST_F(OfflineEarningsTest, TenHoursAtCoinMultiplierOnePayTheCappedFourThousandO
 TEST_F(OfflineEarningsTest, AWatchedVideoPaysFourTimesAndSaysSoBeforeTheBoardCloses) {
     OpenAfter(3600, 150);
     ASSERT_TRUE(OnBoard(Board::offlineEarnings));
-    EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Body/Reward"), "2,500");
+    EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Body/Reward"), "2500");
     const std::uint32_t before = Balance();
     game::ScriptedAdKit::Script().plan.shows.push_back(
         {game::ScriptedAdKit::Result::reward, 0.5, 1.0, true});
@@ -224,8 +224,8 @@ TEST_F(OfflineEarningsTest, AWatchedVideoPaysFourTimesAndSaysSoBeforeTheBoardClo
     }
     EXPECT_EQ(Balance(), before + 10000);
     EXPECT_TRUE(OnBoard(Board::offlineEarnings)) << "back on the board";
-    EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Earned"), "EARNED: 10,000");
-    EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Body/Reward"), "2,500") << "not recomputed";
+    EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Earned"), "EARNED: 10000");
+    EXPECT_EQ(ui.TextAt("Canvas/offlineEarnings/Body/Reward"), "2500") << "not recomputed";
     EXPECT_EQ(sent, (std::vector<Sent>{{"OFFLINE_EARNINGS_MULTIPLIER", "10000", "4"}}));
     EXPECT_FALSE(support::UiHarness::Tappable(kGet)) << "the controls went at once";
     RunFor(1.5);

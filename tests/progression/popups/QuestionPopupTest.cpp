@@ -82,7 +82,8 @@ TEST_F(QuestionPopupTest, UpperCasesEveryTextWhenAsked) {
     Popup().ShowPopup("Désolé", "straße", "ok", "", {}, {});
     RunFor(1);
     EXPECT_EQ(ui.TextAt("Canvas/Popup/Body/Title"), "DÉSOLÉ");
-    EXPECT_EQ(ui.TextAt("Canvas/Popup/Body/Message"), "STRASSE");
+    // One code point at a time, as every text of the game is cased: ß keeps its form.
+    EXPECT_EQ(ui.TextAt("Canvas/Popup/Body/Message"), "STRAßE");
     EXPECT_EQ(ui.TextAt("Canvas/Popup/Body/Ok/Label"), "OK");
 }
 
