@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,7 +27,9 @@ public:
     void clear();
 
 private:
-    mutable std::mutex mutex_;
+    // On the heap: a std::mutex ends without telling ThreadSanitizer, so a capture on the stack
+    // would leave its lock order to whatever lock a later test puts at the same address.
+    std::unique_ptr<std::mutex> mutex_ = std::make_unique<std::mutex>();
     std::vector<Line> lines_;
     int listener_;
 };
