@@ -139,24 +139,15 @@ void Label::SetFont(std::shared_ptr<ui::Font> value) {
 }
 
 void Label::SetWrapping(WrapMode mode) {
-    if (mode != labelController.wrapMode) {
-        labelController.wrapMode = mode;
-        labelController.MarkDirty();
-    }
+    Assign(labelController.wrapMode, mode);
 }
 
 void Label::SetUseNonLocalizedTextInput(bool value) {
-    if (value != labelController.useNonLocalizedTextInput) {
-        labelController.useNonLocalizedTextInput = value;
-        labelController.MarkDirty();
-    }
+    Assign(labelController.useNonLocalizedTextInput, value);
 }
 
 void Label::SetLocalizedStringKey(std::string key) {
-    if (key != labelController.localizedStringKey) {
-        labelController.localizedStringKey = std::move(key);
-        labelController.MarkDirty();
-    }
+    Assign(labelController.localizedStringKey, std::move(key));
 }
 
 void Label::SetParameterList(std::vector<std::string> parameters) {
@@ -165,24 +156,15 @@ void Label::SetParameterList(std::vector<std::string> parameters) {
 }
 
 void Label::SetCaseFormat(framework::TextCaseFormat format) {
-    if (format != labelController.caseFormat) {
-        labelController.caseFormat = format;
-        labelController.MarkDirty();
-    }
+    Assign(labelController.caseFormat, format);
 }
 
 void Label::SetAlwaysApplyBiDi(bool value) {
-    if (value != labelController.alwaysApplyBiDi) {
-        labelController.alwaysApplyBiDi = value;
-        labelController.MarkDirty();
-    }
+    Assign(labelController.alwaysApplyBiDi, value);
 }
 
 void Label::SetDefaultFontSize(int size) {
-    if (size != defaultFontSize) {
-        defaultFontSize = size;
-        labelController.MarkDirty();
-    }
+    Assign(defaultFontSize, size);
 }
 
 std::string Label::GetContent(std::type_identity<std::string>) const {

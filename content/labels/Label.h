@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/labels/LocalizedLabelController.h"
@@ -118,6 +119,15 @@ protected:
 private:
     class Surface;
     friend class Surface;
+
+    // A setting that changes lays the label out again; one set to what it already is does not.
+    template <typename T, typename V>
+    void Assign(T& setting, V&& value) {
+        if (setting != value) {
+            setting = std::forward<V>(value);
+            labelController.MarkDirty();
+        }
+    }
 
     std::unique_ptr<Surface> surface_;
     bool isInitialized_ = false;

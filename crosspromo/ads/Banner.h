@@ -3,30 +3,17 @@
 #include <string>
 #include <utility>
 
-#include "crosspromo/ads/AdBase.h"
+#include "crosspromo/ads/WebViewAd.h"
 
 namespace game {
 
-// A web-view banner, made for a queue entry whose hosting page and creative are downloaded and
-// registered in its controller under its identifier. The native web view is not built yet: it
-// carries what the web view will be given and the shared ad behaviour only.
-class Banner : public AdBase {
+// The web-view banner of a queue entry.
+class Banner : public WebViewAd {
 public:
     Banner(std::string identifier, std::string localHostAssetUrl, std::string localContentAssetUrl,
            DisplayedAdInfo info)
-        : AdBase(AdUnit::Banner, std::move(info)),
-          identifier_(std::move(identifier)),
-          localHostAssetUrl_(std::move(localHostAssetUrl)),
-          localContentAssetUrl_(std::move(localContentAssetUrl)) {}
-
-    const std::string& Identifier() const { return identifier_; }
-    const std::string& LocalHostAssetUrl() const { return localHostAssetUrl_; }
-    const std::string& LocalContentAssetUrl() const { return localContentAssetUrl_; }
-
-private:
-    std::string identifier_;
-    std::string localHostAssetUrl_;
-    std::string localContentAssetUrl_;
+        : WebViewAd(AdUnit::Banner, std::move(identifier), std::move(localHostAssetUrl),
+                    std::move(localContentAssetUrl), std::move(info)) {}
 };
 
 }  // namespace game
