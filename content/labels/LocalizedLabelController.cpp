@@ -26,16 +26,6 @@ namespace {
 // Added to a font's line height when no font configuration names the font.
 constexpr float kDefaultLineHeightOffset = 1;
 
-std::string Format(std::string_view format, std::span<const std::string> values) {
-    std::vector<framework::FormatArg> args(values.begin(), values.end());
-    std::string out;
-    std::string error;
-    if (!framework::Formatter::TryFormatTo(out, format, args, error)) {
-        throw framework::FormatException(error);
-    }
-    return out;
-}
-
 }  // namespace
 
 LocalizedLabelController::LocalizedLabelController(const LocalizedLabelController& other)
@@ -293,7 +283,7 @@ std::string LocalizedLabelController::GetTranslatedString() const {
             return nonLocalizedText;
         }
         try {
-            return Format(nonLocalizedText, parameters);
+            return framework::Formatter::FormatTexts(nonLocalizedText, parameters);
         } catch (const framework::FormatException& error) {
             report(error);
             return nonLocalizedText;

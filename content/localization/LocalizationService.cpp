@@ -66,16 +66,6 @@ std::string Utf8Of(char32_t c) {
     return out;
 }
 
-std::string Format(std::string_view format, std::span<const std::string> values) {
-    std::vector<framework::FormatArg> args(values.begin(), values.end());
-    std::string out;
-    std::string error;
-    if (!framework::Formatter::TryFormatTo(out, format, args, error)) {
-        throw framework::FormatException(error);
-    }
-    return out;
-}
-
 }  // namespace
 
 LocalizationService::~LocalizationService() {
@@ -282,7 +272,7 @@ bool LocalizationService::TryGetStringFormat(std::string_view key, std::string& 
     if (!Find(key, activeLanguage_.get(), Lookup::Format, value)) {
         return false;
     }
-    value = Format(value, values);
+    value = framework::Formatter::FormatTexts(value, values);
     return true;
 }
 

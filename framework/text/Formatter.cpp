@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "framework/diagnostics/Exceptions.h"
 #include "framework/diagnostics/FrameworkException.h"
@@ -344,6 +345,16 @@ bool Formatter::AppendArg(std::string& out, const FormatArg& arg, std::string_vi
                                                arg.kind() == FormatArg::Kind::Float, *specifier);
     }
     return false;
+}
+
+std::string Formatter::FormatTexts(std::string_view format, std::span<const std::string> values) {
+    std::vector<FormatArg> args(values.begin(), values.end());
+    std::string out;
+    std::string error;
+    if (!TryFormatTo(out, format, args, error)) {
+        throw FormatException(error);
+    }
+    return out;
 }
 
 bool Formatter::FormatTo(std::string& out, std::string_view format,

@@ -29,6 +29,10 @@ public:
     static bool TryFormatTo(std::string& out, std::string_view format,
                             std::span<const FormatArg> args, std::string& error);
 
+    // The format filled with text values. A malformed format, or one that wants more values,
+    // throws FormatException whatever the throw policy, for callers that catch it and fall back.
+    static std::string FormatTexts(std::string_view format, std::span<const std::string> values);
+
     // Appends one argument as an item with the given format specifier would.
     static bool AppendArg(std::string& out, const FormatArg& arg, std::string_view specifier);
 };
