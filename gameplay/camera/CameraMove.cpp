@@ -15,9 +15,9 @@
 
 namespace game {
 
-using engine::Mathf::Clamp01;
 using engine::Quaternion;
 using engine::Vector3;
+using engine::Mathf::Clamp01;
 
 namespace {
 
@@ -232,9 +232,8 @@ void CameraMove::UpdateTargets(float velocityBlend, float realDelta, float gameD
         case State::finish: {
             targetCamTransLocalPosition = flyingAndLandingTargetDelta;
             currentTargetRotationIncrement -= currentTargetRotationIncrementDelta * realDelta;
-            currentTargetRotationIncrementDelta =
-                engine::Mathf::Min(currentTargetRotationIncrementDelta + realDelta,
-                                   kFinishOrbitRateMax);
+            currentTargetRotationIncrementDelta = engine::Mathf::Min(
+                currentTargetRotationIncrementDelta + realDelta, kFinishOrbitRateMax);
             Vector3 angles = finishTargetRotationEuler;
             angles.y += currentTargetRotationIncrement;
             targetRotation = Quaternion::Euler(angles);
@@ -277,7 +276,8 @@ void CameraMove::LateUpdate() {
     }
     engine::Transform& rig = transform();
     if (updateRot) {
-        rig.SetRotation(Quaternion::Lerp(rig.rotation(), targetRotation, speed * 0.25f * realDelta));
+        rig.SetRotation(
+            Quaternion::Lerp(rig.rotation(), targetRotation, speed * 0.25f * realDelta));
     }
     if (updatePos) {
         rig.SetPosition(Vector3::SmoothDamp(rig.position(), currentTargetPosition,

@@ -26,8 +26,8 @@ void SetFollowCameraOn(bool on) {
 }  // namespace
 
 int TVCamerasController::CameraCount() const {
-    return static_cast<int>(std::min({cameraDeltaPos.size(), lerp.size(), lerpSpeed.size(),
-                                      cameraName.size()}));
+    return static_cast<int>(
+        std::min({cameraDeltaPos.size(), lerp.size(), lerpSpeed.size(), cameraName.size()}));
 }
 
 void TVCamerasController::Awake() {

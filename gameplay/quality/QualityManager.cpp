@@ -6,8 +6,8 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Console.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/render/QualitySettings.h"
 
@@ -85,9 +85,8 @@ bool QualityManager::IsAndroid9orAbove() {
 }
 
 int QualityManager::DefaultQualityLevel() {
-    return IsAndroid9orAbove() && device::SystemInfo::systemMemorySize() > kHighQualityMemory
-               ? 1
-               : 0;
+    return IsAndroid9orAbove() && device::SystemInfo::systemMemorySize() > kHighQualityMemory ? 1
+                                                                                              : 0;
 }
 
 QualityManager* QualityManager::Instance() {

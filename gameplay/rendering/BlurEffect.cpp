@@ -55,10 +55,10 @@ void BlurEffect::OnEnable() {
     if (unableToRender || !renderCamera) {
         return;
     }
-    preRender_ = renderCamera->onPreRender.Connect(
-        [this](render::Camera& camera) { BeforeRender(camera); });
-    postRender_ = renderCamera->onPostRender.Connect(
-        [this](render::Camera& camera) { AfterRender(camera); });
+    preRender_ =
+        renderCamera->onPreRender.Connect([this](render::Camera& camera) { BeforeRender(camera); });
+    postRender_ =
+        renderCamera->onPostRender.Connect([this](render::Camera& camera) { AfterRender(camera); });
 }
 
 void BlurEffect::OnDisable() {

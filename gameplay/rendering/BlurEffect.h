@@ -26,7 +26,12 @@ namespace game {
 // picture while a transition runs. Every image is borrowed for the frame and given back.
 class BlurEffect final : public engine::Behaviour {
 public:
-    enum class TransitionStatus : std::int32_t { Sharp = 0, Blurred = 1, Blurring = 2, Sharpening = 3 };
+    enum class TransitionStatus : std::int32_t {
+        Sharp = 0,
+        Blurred = 1,
+        Blurring = 2,
+        Sharpening = 3
+    };
 
     static constexpr const char* ShaderPath = "Custom/Postprocessing/Gauss 5x5 Optimized";
 

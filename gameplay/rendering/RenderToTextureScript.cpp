@@ -17,9 +17,9 @@ constexpr int kPreviewDepth = 16;
 }  // namespace
 
 std::shared_ptr<render::RenderTexture> RenderToTextureScript::MakeImage() const {
-    auto image = std::make_shared<render::RenderTexture>(
-        renderResolution.width, renderResolution.height, kPreviewDepth,
-        renderResolution.antiAliasing);
+    auto image =
+        std::make_shared<render::RenderTexture>(renderResolution.width, renderResolution.height,
+                                                kPreviewDepth, renderResolution.antiAliasing);
     image->autoGenerateMips = false;
     image->expectsRestore = true;
     return image;

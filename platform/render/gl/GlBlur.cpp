@@ -31,20 +31,20 @@ void main() {
 
 // 1 4 6 4 1 over five texels equals three bilinear taps: the middle one with weight 6/16 and
 // one 1.2 texels to each side with weight 5/16, where the filter blends 4 and 1 by 4:1.
-#define AIRTIME_GAUSS_GLSL                                                              \
-    "uniform sampler2D uMainTex;\n"                                                     \
-    "uniform vec2 uTexel;\n"                                                            \
-    "vec4 Gauss5x5(vec2 uv) {\n"                                                        \
-    "    const float offset = 1.2;\n"                                                   \
-    "    const vec3 weight = vec3(0.3125, 0.375, 0.3125);\n"                            \
-    "    vec4 sum = vec4(0.0);\n"                                                       \
-    "    for (int y = -1; y <= 1; ++y) {\n"                                             \
-    "        for (int x = -1; x <= 1; ++x) {\n"                                         \
-    "            vec2 at = uv + vec2(float(x), float(y)) * offset * uTexel;\n"          \
-    "            sum += weight[x + 1] * weight[y + 1] * texture(uMainTex, at);\n"       \
-    "        }\n"                                                                       \
-    "    }\n"                                                                           \
-    "    return sum;\n"                                                                 \
+#define AIRTIME_GAUSS_GLSL                                                        \
+    "uniform sampler2D uMainTex;\n"                                               \
+    "uniform vec2 uTexel;\n"                                                      \
+    "vec4 Gauss5x5(vec2 uv) {\n"                                                  \
+    "    const float offset = 1.2;\n"                                             \
+    "    const vec3 weight = vec3(0.3125, 0.375, 0.3125);\n"                      \
+    "    vec4 sum = vec4(0.0);\n"                                                 \
+    "    for (int y = -1; y <= 1; ++y) {\n"                                       \
+    "        for (int x = -1; x <= 1; ++x) {\n"                                   \
+    "            vec2 at = uv + vec2(float(x), float(y)) * offset * uTexel;\n"    \
+    "            sum += weight[x + 1] * weight[y + 1] * texture(uMainTex, at);\n" \
+    "        }\n"                                                                 \
+    "    }\n"                                                                     \
+    "    return sum;\n"                                                           \
     "}\n"
 
 const char* const kGauss = "#version 330 core\n" AIRTIME_GAUSS_GLSL R"(

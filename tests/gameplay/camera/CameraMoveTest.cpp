@@ -123,7 +123,8 @@ TEST_F(CameraMoveTest, TheJumpEasesTheTurnRateUpToItsGoalInRealTimeAndALaterStat
     EXPECT_EQ(camera.speed, 8) << "the landing's rate holds once the jump's easing has ended";
 }
 
-TEST_F(CameraMoveTest, AWideCarOrLevelOpensThePlayMenuViewToNinetyAndANarrowCarBringsBackTheScenes) {
+TEST_F(CameraMoveTest,
+       AWideCarOrLevelOpensThePlayMenuViewToNinetyAndANarrowCarBringsBackTheScenes) {
     OpenMainWith(Wide::narrow);
     CameraMove& camera = *Camera();
     EXPECT_EQ(camera.startTargetFieldOfView, 60);
@@ -177,7 +178,8 @@ TEST_P(FieldOfViewTest, EasesByRealTimeTimesItsRateAndSnapsWithinAPointZeroFive)
     camera.speedFieldOfViewChange = c.rate;
     engine::Time::SetTimeScale(0.5f);
     RunFrames(1);
-    const float eased = engine::Mathf::Lerp(c.from, c.to, engine::Time::unscaledDeltaTime() * c.rate);
+    const float eased =
+        engine::Mathf::Lerp(c.from, c.to, engine::Time::unscaledDeltaTime() * c.rate);
     if (c.snaps) {
         EXPECT_EQ(Lens().fieldOfView, c.to);
     } else {
@@ -235,8 +237,8 @@ const OrbitCase kOrbits[] = {
     {"turns_back_at_sixty_when_wide", State::jump, Wide::wideCar, true, 1, 1, 20, -60, 20},
     {"turns_back_to_the_level_heading", State::jump, Wide::narrow, true, 1, 4, 20, -75, 20},
     {"finish_orbit_speeds_up", State::finish, Wide::narrow, false, 1, 10, 0, -50, 10},
-    {"finish_orbit_caps_at_forty", State::finish, Wide::narrow, false, 1, 50,
-     0, -(40 * 40 / 2.0f + 40 * 10), 40},
+    {"finish_orbit_caps_at_forty", State::finish, Wide::narrow, false, 1, 50, 0,
+     -(40 * 40 / 2.0f + 40 * 10), 40},
 };
 
 class OrbitTest : public CameraMoveTest, public ::testing::WithParamInterface<OrbitCase> {};
@@ -271,8 +273,8 @@ TEST_F(CameraMoveTest, TheFinishCameraCirclesTheStoppingPointLookingAtIt) {
     std::vector<float> bearings;
     for (int i = 0; i < 3; ++i) {
         const Vector3 eye = camera.camTrans->position();
-        EXPECT_NEAR(Vector3::Distance(eye, stop),
-                    camera.flyingAndLandingTargetDelta.magnitude(), 0.5f);
+        EXPECT_NEAR(Vector3::Distance(eye, stop), camera.flyingAndLandingTargetDelta.magnitude(),
+                    0.5f);
         const Vector3 seen = Lens().WorldToViewportPoint(stop);
         EXPECT_NEAR(seen.x, 0.5f, 0.02f);
         EXPECT_NEAR(seen.y, 0.5f, 0.02f);
@@ -332,7 +334,8 @@ TEST_F(CameraMoveTest, EveryStateOfARunKeepsTheCarInViewAndClose) {
         }
         const Vector3 car = Car()->transform().position();
         const Vector3 seen = Lens().WorldToViewportPoint(car);
-        ASSERT_GT(seen.z, 0) << "behind the camera in state " << static_cast<int>(camera.cameraState);
+        ASSERT_GT(seen.z, 0) << "behind the camera in state "
+                             << static_cast<int>(camera.cameraState);
         ASSERT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
             << "off the picture at (" << seen.x << ", " << seen.y << ") in state "
             << static_cast<int>(camera.cameraState) << " at " << engine::Time::time();

@@ -119,16 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
     Calls, BlurCallTest,
     ::testing::Values(
         CallCase{"blur_now_from_sharp", Status::Sharp, true, 0, Status::Blurred, {"blur end"}},
-        CallCase{"blur_again_when_blurred", Status::Blurred, true, 0.5f, Status::Blurred,
-                 {"blur end"}},
-        CallCase{"blur_now_while_sharpening", Status::Sharpening, true, -1, Status::Blurred,
+        CallCase{
+            "blur_again_when_blurred", Status::Blurred, true, 0.5f, Status::Blurred, {"blur end"}},
+        CallCase{"blur_now_while_sharpening",
+                 Status::Sharpening,
+                 true,
+                 -1,
+                 Status::Blurred,
                  {"blur end"}},
         CallCase{"blur_fades_from_sharp", Status::Sharp, true, 0.5f, Status::Blurring, {}},
         CallCase{"sharpen_when_sharp", Status::Sharp, false, 0.5f, Status::Sharp, {"sharp end"}},
-        CallCase{"sharpen_now_while_blurring", Status::Blurring, false, 0, Status::Sharp,
-                 {"sharp end"}},
-        CallCase{"sharpen_fades_from_blurred", Status::Blurred, false, 0.3f, Status::Sharpening,
-                 {}}),
+        CallCase{
+            "sharpen_now_while_blurring", Status::Blurring, false, 0, Status::Sharp, {"sharp end"}},
+        CallCase{
+            "sharpen_fades_from_blurred", Status::Blurred, false, 0.3f, Status::Sharpening, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlurEffectTest, PassesAndScaleStayInTheirRanges) {
@@ -242,21 +246,21 @@ TEST_P(BlurDrawTest, TheCameraDrawsIntoABorrowedPictureThatIsBlurredSmallAndDraw
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, BlurDrawTest,
-    ::testing::Values(DrawCase{"sharp", Status::Sharp, 2, {}, -1},
-                      DrawCase{"blurred_one_pass", Status::Blurred, 1, {"o>a", "a>b*", "b>s"}, -1},
-                      DrawCase{"blurred_two_passes", Status::Blurred, 2,
-                               {"o>a", "a>b*", "b>a*", "a>s"}, -1},
-                      DrawCase{"blurred_three_passes", Status::Blurred, 3,
-                               {"o>a", "a>b*", "b>a*", "a>b*", "b>s"}, -1},
-                      DrawCase{"blurring_mixes_in", Status::Blurring, 1,
-                               {"o>a", "a>b*", "b>s~"}, 0.25f},
-                      DrawCase{"sharpening_mixes_out", Status::Sharpening, 2,
-                               {"o>a", "a>b*", "b>a*", "a>s~"}, 0.75f}),
+    ::testing::Values(
+        DrawCase{"sharp", Status::Sharp, 2, {}, -1},
+        DrawCase{"blurred_one_pass", Status::Blurred, 1, {"o>a", "a>b*", "b>s"}, -1},
+        DrawCase{"blurred_two_passes", Status::Blurred, 2, {"o>a", "a>b*", "b>a*", "a>s"}, -1},
+        DrawCase{
+            "blurred_three_passes", Status::Blurred, 3, {"o>a", "a>b*", "b>a*", "a>b*", "b>s"}, -1},
+        DrawCase{"blurring_mixes_in", Status::Blurring, 1, {"o>a", "a>b*", "b>s~"}, 0.25f},
+        DrawCase{
+            "sharpening_mixes_out", Status::Sharpening, 2, {"o>a", "a>b*", "b>a*", "a>s~"}, 0.75f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlurEffectTest, WithoutItsShaderOrCameraTheEffectNeverDraws) {
     auto& shaders = render::RenderWorld::Current().shaders;
-    std::erase_if(shaders, [](const auto& shader) { return shader->name() == BlurEffect::ShaderPath; });
+    std::erase_if(shaders,
+                  [](const auto& shader) { return shader->name() == BlurEffect::ShaderPath; });
     support::ConsoleCapture console;
     BlurEffect& effect = MakeEffect();
     EXPECT_TRUE(effect.UnableToRender());

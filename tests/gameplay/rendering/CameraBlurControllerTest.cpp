@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/TypeRegistration.h"
+#include "gameplay/quality/QualityManager.h"
 #include "gameplay/rendering/BlurEffect.h"
 #include "gameplay/rendering/CameraBlurController.h"
-#include "gameplay/quality/QualityManager.h"
 #include "platform/device/Device.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/engine/GameObject.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-using game::Board;
 using game::BlurEffect;
+using game::Board;
 using game::CameraBlurController;
 using Status = BlurEffect::TransitionStatus;
 
@@ -100,8 +100,10 @@ TEST_F(CameraBlurControllerTest, RecordsComeFromTheFirstBoardEntryThatHasTheLeve
         int level;
         float scale;
     };
-    const Case cases[] = {{Board::rateMe, 0, 0.5f},   {Board::rateMe, 1, 0.6f},
-                          {Board::settings, 0, 0.4f}, {Board::playMenu, 0, 0.15f},
+    const Case cases[] = {{Board::rateMe, 0, 0.5f},
+                          {Board::rateMe, 1, 0.6f},
+                          {Board::settings, 0, 0.4f},
+                          {Board::playMenu, 0, 0.15f},
                           {Board::playMenu, 1, 0.25f}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(controller.ParamsFor(c.board, c.level).scale, c.scale)

@@ -43,15 +43,16 @@ TEST_P(AndroidLevelTest, TheThreeCharactersAfterTheMarkerGiveTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Descriptions, AndroidLevelTest,
-    ::testing::Values(
-        LevelCase{"android_9", "Android OS 9 / API-28 (PKQ1.180904.001/V10.2.3.0.PDTMIXM)", 28,
-                  false},
-        LevelCase{"blanks_around", "Android OS 6.0 / API- 23(MRA58K)", 23, false},
-        LevelCase{"linux_names_none", "Debian GNU/Linux 12 (bookworm) (Linux 6.1.0-18-amd64)",
-                  -999, false},
-        LevelCase{"ends_one_after", "Android OS 5 / API-2", -999, true},
-        LevelCase{"ends_two_after", "Android OS 10 / API-29", -999, true},
-        LevelCase{"not_a_number", "Android OS ? / API-2x (X)", -999, true}),
+    ::testing::Values(LevelCase{"android_9",
+                                "Android OS 9 / API-28 (PKQ1.180904.001/V10.2.3.0.PDTMIXM)", 28,
+                                false},
+                      LevelCase{"blanks_around", "Android OS 6.0 / API- 23(MRA58K)", 23, false},
+                      LevelCase{"linux_names_none",
+                                "Debian GNU/Linux 12 (bookworm) (Linux 6.1.0-18-amd64)", -999,
+                                false},
+                      LevelCase{"ends_one_after", "Android OS 5 / API-2", -999, true},
+                      LevelCase{"ends_two_after", "Android OS 10 / API-29", -999, true},
+                      LevelCase{"not_a_number", "Android OS ? / API-2x (X)", -999, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The quality switch in the main scene, on a device scripted before the scene starts.
@@ -136,7 +137,8 @@ TEST_F(QualityManagerTest, TheLevelIsReadOnceAndReportedWithTheDescription) {
               "[TORVEL] OperatingSystem: Android OS 5 / API-2\n [TORVEL] Android API: -999");
 }
 
-TEST_F(QualityManagerTest, TheToggleSwitchesQualityItsObjectsAndTheStoredChoiceAndAnnouncesOnlyChanges) {
+TEST_F(QualityManagerTest,
+       TheToggleSwitchesQualityItsObjectsAndTheStoredChoiceAndAnnouncesOnlyChanges) {
     Device("Debian GNU/Linux 12 (bookworm)", 8192);
     OpenMain();
     OpenSettings();

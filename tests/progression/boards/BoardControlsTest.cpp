@@ -351,7 +351,8 @@ protected:
             engine::Handle<ui::Toggle> toggle =
                 support::UiHarness::Find(path)->GetComponent<ui::Toggle>();
             const bool before = toggle->isOn();
-            return {"switches the TV cameras", [toggle, before] { return toggle->isOn() != before; }};
+            return {"switches the TV cameras",
+                    [toggle, before] { return toggle->isOn() != before; }};
         }
         if (path == "Canvas/settings/Controls/TvCameraName") {
             const std::string label = path + "/Label";
