@@ -88,21 +88,16 @@ void GlBlur::ReportUnknown(const std::string& what) {
     }
 }
 
-void GlBlur::Blit(GlResources& resources, const GlTarget& screen, const BlitCommand& command) {
+bool GlBlur::Blit(GlResources& resources, const GlTarget& screen, const BlitCommand& command) {
     if (command.source == nullptr) {
-        return;
+        return false;
     }
     if (command.source == command.target) {
         engine::Console::LogError("GlBlur: an image cannot be blitted into itself");
-        return;
+        return false;
     }
-    const GlTarget* target = &screen;
-    if (command.target != nullptr) {
-        target = &resources.TargetFor(command.target);
-    } else if (screen.framebuffer == 0) {
-        engine::Console::LogError("GlBlur: a blit to the screen before the first frame");
-        return;
-    }
+    const GlTarget* target =
+        command.target != nullptr ? &resources.TargetFor(command.target) : &screen;
     const GLuint source = resources.TargetFor(command.source).color;
 
     GlProgram* program = &copy_;
@@ -142,11 +137,25 @@ void GlBlur::Blit(GlResources& resources, const GlTarget& screen, const BlitComm
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    return true;
 }
 
 // The renderer's entry for image effects, beside the effects themselves.
 void GlRenderer::Blit(const BlitCommand& command) {
-    blur_->Blit(resources_, frame_, command);
+    if (command.target == nullptr) {
+        // The screen is the frame: the window's framebuffer at the size BeginFrame gave, or
+        // the renderer's own picture once it exists.
+        const bool noFrame =
+            target_ == Target::Offscreen ? frame_.framebuffer == 0 : frame_.width == 0;
+        if (noFrame) {
+            engine::Console::LogError("GlRenderer: a blit to the screen before the first frame");
+            return;
+        }
+    }
+    // A blit to the screen covers every pixel of it, so a later camera must not clear it.
+    if (blur_->Blit(resources_, frame_, command) && command.target == nullptr) {
+        clearPending_ = false;
+    }
 }
 
 }  // namespace render::gl

@@ -27,8 +27,9 @@ public:
     GlBlur(const GlBlur&) = delete;
     GlBlur& operator=(const GlBlur&) = delete;
 
-    // Draws the command into its target, or into `screen` when it has none.
-    void Blit(GlResources& resources, const GlTarget& screen, const BlitCommand& command);
+    // Draws the command into its target, or into `screen` when it has none; false when it
+    // drew nothing.
+    bool Blit(GlResources& resources, const GlTarget& screen, const BlitCommand& command);
 
 private:
     GlBlur() = default;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/TypeRegistration.h"
@@ -18,10 +21,13 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/WindowRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/window/Window.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/XvfbDisplay.h"
 
 namespace {
 
@@ -33,8 +39,12 @@ using game::BlurEffect;
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-// Frames drawn with OpenGL on llvmpipe and read back.
-class RenderingOnGlTest : public testing_support::EngineFixture {
+enum class Target { Offscreen, Window };
+
+// Frames drawn with OpenGL on llvmpipe and read back: into the offscreen renderer's picture,
+// or into a window on an X server of the test's own, read from its back buffer.
+class RenderingOnGlTest : public testing_support::EngineFixture,
+                          public ::testing::WithParamInterface<Target> {
 protected:
     void RegisterTypes(engine::ComponentRegistry& registry) override {
         app::RegisterAllTypes(registry);
@@ -45,10 +55,40 @@ protected:
         screen.widthPixels = kWidth;
         screen.heightPixels = kHeight;
         std::string error;
-        auto renderer = render::OffscreenRenderer::Create(error);
+        if (GetParam() == Target::Offscreen) {
+            auto renderer = render::OffscreenRenderer::Create(error);
+            ASSERT_NE(renderer, nullptr) << error;
+            readFrame_ = [r = renderer.get()] { return r->ReadFrame(); };
+            render::RenderWorld::Current().SetBackEnd(std::move(renderer));
+            return;
+        }
+        bool missing = false;
+        xvfb_ = testing_support::XvfbDisplay::Start(error, missing);
+        if (missing) {
+            GTEST_SKIP() << error;
+        }
+        ASSERT_NE(xvfb_, nullptr) << error;
+        display_.emplace("DISPLAY", xvfb_->name());
+        window_ = window::Window::Open({kWidth, kHeight, "Airtime test"}, error);
+        ASSERT_NE(window_, nullptr) << error;
+        ASSERT_EQ(window_->pixelWidth(), kWidth);
+        ASSERT_EQ(window_->pixelHeight(), kHeight);
+        window::Window* window = window_.get();
+        auto renderer = render::WindowRenderer::Create([window] { window->MakeCurrent(); }, error);
         ASSERT_NE(renderer, nullptr) << error;
-        renderer_ = renderer.get();
+        readFrame_ = [r = renderer.get()] { return r->ReadFrame(); };
         render::RenderWorld::Current().SetBackEnd(std::move(renderer));
+    }
+    void TearDown() override {
+        // What draws into the window goes before the window.
+        if (window_ != nullptr) {
+            render::RenderWorld::Current().SetBackEnd(
+                std::make_unique<render::NullRenderBackEnd>());
+        }
+        EngineFixture::TearDown();
+        window_.reset();
+        display_.reset();
+        xvfb_.reset();
     }
 
     render::Camera& MakeCamera(const char* name, Vector3 position) {
@@ -61,7 +101,7 @@ protected:
 
     render::Bitmap Frame() {
         RunFrames(1);
-        return renderer_->ReadFrame();
+        return readFrame_();
     }
 
     // The summed squared difference between neighbouring pixels' brightness: what a blur
@@ -110,10 +150,13 @@ protected:
         return sum / (frame.width * frame.height);
     }
 
-    render::OffscreenRenderer* renderer_ = nullptr;
+    std::function<render::Bitmap()> readFrame_;
+    std::unique_ptr<testing_support::XvfbDisplay> xvfb_;
+    std::optional<testing_support::ScopedEnvironment> display_;
+    std::unique_ptr<window::Window> window_;
 };
 
-TEST_F(RenderingOnGlTest, TheBlurredViewKeepsItsBrightnessAndLosesItsFineDetail) {
+TEST_P(RenderingOnGlTest, TheBlurredViewKeepsItsBrightnessAndLosesItsFineDetail) {
     render::Camera& camera = MakeCamera("Main", {0, 0, -5});
     // A checkerboard of 32-pixel squares filling the view: sharp edges, coarse pattern.
     render::Bitmap checker(160, 120);
@@ -159,7 +202,7 @@ TEST_F(RenderingOnGlTest, TheBlurredViewKeepsItsBrightnessAndLosesItsFineDetail)
     EXPECT_NEAR(HighFrequencyEnergy(Frame()), sharpEnergy, 0.01 * sharpEnergy);
 }
 
-TEST_F(RenderingOnGlTest, ThePreviewImageHoldsTheCarTheScreenCameraDoesNotSee) {
+TEST_P(RenderingOnGlTest, ThePreviewImageHoldsTheCarTheScreenCameraDoesNotSee) {
     const int carLayer = engine::LayerMask::NameToLayer("Car");
     ASSERT_GE(carLayer, 0);
     render::Camera& screenCamera = MakeCamera("Main", {0, 0, -10});
@@ -216,5 +259,11 @@ TEST_F(RenderingOnGlTest, ThePreviewImageHoldsTheCarTheScreenCameraDoesNotSee) {
     frame = Frame();
     EXPECT_LT(carShare(frame), 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, RenderingOnGlTest,
+                         ::testing::Values(Target::Offscreen, Target::Window),
+                         [](const auto& info) {
+                             return info.param == Target::Offscreen ? "Offscreen" : "Window";
+                         });
 
 }  // namespace
