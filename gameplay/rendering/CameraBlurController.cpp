@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gameplay/rendering/BlurEffect.h"
 #include "gameplay/quality/QualityManager.h"
+#include "gameplay/rendering/BlurEffect.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/GameObject.h"
