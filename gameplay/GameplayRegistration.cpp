@@ -1,6 +1,8 @@
 #include "gameplay/GameplayRegistration.h"
 
 #include "gameplay/camera/CameraMove.h"
+#include "gameplay/camera/TVCamera.h"
+#include "gameplay/camera/TVCamerasController.h"
 #include "gameplay/car/CarDamageController.h"
 #include "gameplay/car/CarLights.h"
 #include "gameplay/car/CarPart.h"
@@ -27,6 +29,10 @@
 #include "gameplay/obstacles/TrafficCar.h"
 #include "gameplay/obstacles/TrafficCollisionTrigger.h"
 #include "gameplay/obstacles/WallController.h"
+#include "gameplay/quality/QualityManager.h"
+#include "gameplay/rendering/BlurEffect.h"
+#include "gameplay/rendering/CameraBlurController.h"
+#include "gameplay/rendering/RenderToTextureScript.h"
 #include "gameplay/runflow/GameManager.h"
 #include "gameplay/runflow/GameStateChanger.h"
 #include "gameplay/sound/SfxManager.h"
@@ -147,7 +153,13 @@ void RegisterObstacleTypes(engine::ComponentRegistry& registry) {
 }
 
 void RegisterRunSeamTypes(engine::ComponentRegistry& registry) {
-    registry.Register<CameraMove>("CameraMove");
+    CameraMove::Register(registry);
+    TVCamera::Register(registry);
+    TVCamerasController::Register(registry);
+    QualityManager::Register(registry);
+    BlurEffect::Register(registry);
+    CameraBlurController::Register(registry);
+    RenderToTextureScript::Register(registry);
     registry.Register<ParticleController>("ParticleController");
     registry.Register<EffectMaker>("EffectMaker");
     registry.Register<LiveOpsManager>("LiveOpsManager");

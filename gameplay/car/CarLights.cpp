@@ -26,7 +26,8 @@ void CarLights::OnGameplayStart() {
     const int level = levels != nullptr ? levels->CurrentSelectedLevelIndex() : -1;
     const bool lit = level >= 0 && level < static_cast<int>(enableLightsOnLevelID.size()) &&
                      enableLightsOnLevelID[static_cast<std::size_t>(level)] &&
-                     QualityManager::HqEnabled();
+                     QualityManager::Instance() != nullptr &&
+                     QualityManager::Instance()->HqEnabled();
     if (lit) {
         gameObject().SetActive(true);
     } else {

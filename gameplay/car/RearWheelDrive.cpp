@@ -220,7 +220,7 @@ void RearWheelDrive::Update() {
             camera->disableAutoRotation = true;
         }
         if (level->CanEnableAdditionalCamDelta()) {
-            camera->additionalDeltaRotation = level->GetAdditionalCamDelta();
+            camera->additionalCamDeltaRotation = level->GetAdditionalCamDelta();
             camera->enableAdditionalDeltaRotation = true;
         }
     }

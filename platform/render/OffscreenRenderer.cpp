@@ -50,6 +50,11 @@ void OffscreenRenderer::DrawOverlay(const OverlayBatch& batch) {
     impl_->renderer->DrawOverlay(batch);
 }
 
+void OffscreenRenderer::Blit(const BlitCommand& command) {
+    impl_->context->MakeCurrent();
+    impl_->renderer->Blit(command);
+}
+
 void OffscreenRenderer::EndFrame() {
     impl_->renderer->EndFrame();
 }

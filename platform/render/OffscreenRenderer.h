@@ -22,6 +22,7 @@ public:
     void BeginFrame(int screenWidth, int screenHeight) override;
     void Draw(const CameraFrame& frame) override;
     void DrawOverlay(const OverlayBatch& batch) override;
+    void Blit(const BlitCommand& command) override;
     void EndFrame() override;
     Bitmap ReadTarget(const std::shared_ptr<RenderTexture>& target) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 
 namespace render {
@@ -43,6 +44,21 @@ Bitmap NullRenderBackEnd::ReadTarget(const std::shared_ptr<RenderTexture>& targe
         std::find_if(lastFrame_.rbegin(), lastFrame_.rend(),
                      [&](const CameraFrame& frame) { return frame.target == target; });
     return Filled(target, drawn != lastFrame_.rend() ? drawn->background : engine::Color::black());
+}
+
+void NullRenderBackEnd::Blit(const BlitCommand& command) {
+    if (command.frame != lastBlitFrame_) {
+        lastBlits_.clear();
+        lastBlitFrame_ = command.frame;
+    }
+    BlitRecord record;
+    record.source = command.source;
+    record.target = command.target;
+    if (command.material != nullptr) {
+        record.material = std::make_shared<const Material>(*command.material);
+    }
+    record.pass = command.pass;
+    lastBlits_.push_back(std::move(record));
 }
 
 }  // namespace render

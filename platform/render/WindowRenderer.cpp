@@ -52,6 +52,12 @@ void WindowRenderer::DrawOverlay(const OverlayBatch& batch) {
     impl_->renderer->DrawOverlay(batch);
 }
 
+void WindowRenderer::Blit(const BlitCommand& command) {
+    // Image effects may come outside a frame, after something else made its context current.
+    impl_->makeCurrent();
+    impl_->renderer->Blit(command);
+}
+
 void WindowRenderer::EndFrame() {
     impl_->renderer->EndFrame();
     impl_->drawing.reset();
@@ -60,6 +66,11 @@ void WindowRenderer::EndFrame() {
 Bitmap WindowRenderer::ReadTarget(const std::shared_ptr<RenderTexture>& target) {
     impl_->makeCurrent();
     return impl_->renderer->ReadTarget(target);
+}
+
+Bitmap WindowRenderer::ReadFrame() {
+    impl_->makeCurrent();
+    return impl_->renderer->ReadFrame();
 }
 
 }  // namespace render

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/Bitmap.h"
 #include "platform/render/RenderBackEnd.h"
 
 namespace render {
@@ -23,8 +24,11 @@ public:
     void BeginFrame(int screenWidth, int screenHeight) override;
     void Draw(const CameraFrame& frame) override;
     void DrawOverlay(const OverlayBatch& batch) override;
+    void Blit(const BlitCommand& command) override;
     void EndFrame() override;
     Bitmap ReadTarget(const std::shared_ptr<RenderTexture>& target) override;
+    // The frame drawn so far (the window's back buffer before the swap), top row first.
+    Bitmap ReadFrame();
 
 private:
     struct Impl;

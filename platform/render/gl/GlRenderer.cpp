@@ -17,6 +17,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
+#include "platform/render/gl/GlBlur.h"
 #include "platform/render/gl/GlShaderSources.h"
 
 namespace render::gl {
@@ -66,6 +67,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Target target, std::string& error
                                  error) ||
         !renderer->overlay_.Build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment,
                                   error)) {
+        return nullptr;
+    }
+    renderer->blur_ = GlBlur::Create(error);
+    if (!renderer->blur_) {
         return nullptr;
     }
     glGenVertexArrays(1, &renderer->emptyVao_);

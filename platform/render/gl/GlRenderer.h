@@ -23,6 +23,8 @@ class MeshRenderer;
 
 namespace render::gl {
 
+class GlBlur;
+
 // Draws the render model with OpenGL 3.3 core: a frame goes into an offscreen picture at the
 // screen's size, or straight into the window of the current context; cameras with a render
 // texture draw into its framebuffer. The world is y up with z forward seen
@@ -41,6 +43,7 @@ public:
     void BeginFrame(int width, int height);
     void Draw(const CameraFrame& frame);
     void DrawOverlay(const OverlayBatch& batch);
+    void Blit(const BlitCommand& command);
     void EndFrame();
     // The frame's picture, top row first.
     Bitmap ReadFrame();
@@ -87,6 +90,7 @@ private:
     GlProgram sky_;
     GlProgram sprite_;
     GlProgram overlay_;
+    std::unique_ptr<GlBlur> blur_;
     GLuint emptyVao_ = 0;
     GLuint streamVao_ = 0;
     GLuint streamBuffer_ = 0;

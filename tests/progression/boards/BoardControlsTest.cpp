@@ -344,6 +344,22 @@ protected:
         if (path == "Canvas/settings/Controls/Vibration") {
             return stores("vibrationEnabled");
         }
+        if (path == "Canvas/settings/Controls/Quality") {
+            return stores("hqEnabled");
+        }
+        if (path == "Canvas/settings/Controls/TvCamera") {
+            engine::Handle<ui::Toggle> toggle =
+                support::UiHarness::Find(path)->GetComponent<ui::Toggle>();
+            const bool before = toggle->isOn();
+            return {"switches the TV cameras",
+                    [toggle, before] { return toggle->isOn() != before; }};
+        }
+        if (path == "Canvas/settings/Controls/TvCameraName") {
+            const std::string label = path + "/Label";
+            const std::string before = ui.TextAt(label);
+            return {"shows the next TV camera",
+                    [this, label, before] { return ui.TextAt(label) != before; }};
+        }
         if (path == "Canvas/settings/Controls/Share") {
             const std::string file = engine::Application::persistentDataPath() + "/screenshot.png";
             return Effect{"writes the share picture",
@@ -448,11 +464,12 @@ const ScreenCase kScreens[] = {
     {"settings",
      Screen::settings,
      {"Canvas/settings/Controls/Close", "Canvas/settings/Controls/Sound",
-      "Canvas/settings/Controls/Vibration", "Canvas/settings/Controls/Share",
+      "Canvas/settings/Controls/Vibration", "Canvas/settings/Controls/Language",
+      "Canvas/settings/Controls/Quality", "Canvas/settings/Controls/TvCamera",
+      "Canvas/settings/Controls/TvCameraName", "Canvas/settings/Controls/Share",
       "Canvas/settings/Controls/Facebook", "Canvas/settings/Controls/Twitter",
       "Canvas/settings/Controls/YouTube", "Canvas/settings/Controls/Instagram",
-      "Canvas/settings/Controls/Language", "Canvas/settings/Body/PrivacyPolicy",
-      "Canvas/settings/Body/TermsOfService"}},
+      "Canvas/settings/Body/PrivacyPolicy", "Canvas/settings/Body/TermsOfService"}},
     {"draw_mode",
      Screen::drawMode,
      {"Canvas/liveOps_playMenu/Controls/ExitLiveOps",
