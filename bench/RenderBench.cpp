@@ -31,6 +31,7 @@
 #include "platform/render/RenderWorld.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/cars/NewCarCounterManager.h"
+#include "progression/languages/LanguagesPanel.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ int main() {
         }
         std::printf("%s, 1280 x 720\n", gl->description().c_str());
         engine::Settings().SetInt("attemptsCounter", 1);
+        // Past the language list a first launch offers, to the play menu itself.
+        engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
         engine.scenes().Load("Main", engine::LoadSceneMode::Single);
         const double settle = engine.time().unscaledTime + 3;
         RunUntil(

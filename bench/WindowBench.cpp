@@ -28,6 +28,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/window/Window.h"
 #include "progression/cars/NewCarCounterManager.h"
+#include "progression/languages/LanguagesPanel.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ int main(int, char** argv) {
         app::RegisterAllTypes(engine.registry());
         app::WindowSession session(engine, std::move(window));
         engine::Settings().SetInt("attemptsCounter", 1);
+        // Past the language list a first launch offers, to the play menu itself.
+        engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
         engine.scenes().Load("Main", engine::LoadSceneMode::Single);
         auto runUntil = [&](const std::function<bool()>& done, double limit) {
             const double end = engine.time().unscaledTime + limit;
