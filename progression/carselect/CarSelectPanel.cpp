@@ -158,6 +158,7 @@ float CarSelectPanel::ScrollPositionFor(int carID) const {
 
 void CarSelectPanel::OnBoardShow(Board board) {
     if (board != Board::carSelect) {
+        LeaveFromUnderAnOverlay(board);
         return;
     }
     ui::ScrollRect* scroll = scrollRect.get();
@@ -174,6 +175,20 @@ void CarSelectPanel::OnBoardShow(Board board) {
         ShowSliderOnID = -1;
     }
     RefreshButtons();
+}
+
+// A try video is asked for over the list, and its success goes to the play menu; leaving the
+// waiting overlay hides only the overlay, so the list would stay over the menu.
+void CarSelectPanel::LeaveFromUnderAnOverlay(Board shown) {
+    BoardManager* boards = BoardManager::Instance();
+    if (boards == nullptr) {
+        return;
+    }
+    BoardAnim* incoming = boards->GetBoard(shown);
+    BoardAnim* list = boards->GetBoard(Board::carSelect);
+    if (list != nullptr && list->isShown && incoming != nullptr && !incoming->dontHideOther) {
+        list->Hide();
+    }
 }
 
 void CarSelectPanel::OnDestroy() {

@@ -51,6 +51,7 @@ private:
     void BuildList();
     std::vector<int> DisplayOrder(const std::vector<CarSettings>& roster) const;
     void OnBoardShow(Board board);
+    void LeaveFromUnderAnOverlay(Board shown);
 
     bool built_ = false;
     engine::Event<>::Connection rosterReady_;

@@ -91,6 +91,8 @@ TEST_F(CarSelectTest, ATriedCarIsSelectableAndKeepsItsLockedBarColours) {
     OpenCarSelect();
     TryByVideo(kSedan);
     EXPECT_EQ(cars()->SelectedCarID(), 1) << "the video's car is driven at once";
+    // The video was asked for over the list, and its success lands on the play menu.
+    EXPECT_FALSE(ui.IsActive("Canvas/carSelect/Body")) << "the list does not stay over the menu";
     ASSERT_TRUE(ui.Tap("Canvas/playMenu/Controls/CarSelect"));
     RunFor(2);
     EXPECT_TRUE(ui.IsActive(std::string(kSedan) + "/Tried"));
@@ -112,12 +114,7 @@ TEST_F(CarSelectTest, ATriedCarIsSelectableAndKeepsItsLockedBarColours) {
 TEST_F(CarSelectTest, ATimedUnlockOfTheTriedCarShowsItUnlocked) {
     OpenMain();
     OpenCarSelect();
-    // A try whose video has paid, as the binding reports it.
-    cars()->tryCarID = 1;
-    cars()->UnlockCarByWatchingVideo();
-    RunFor(0.5);
-    ASSERT_TRUE(ui.IsActive(std::string(kSedan) + "/Tried"));
-    BackToPlayMenu();
+    TryByVideo(kSedan);
     TimedUnlock();
     ASSERT_TRUE(cars()->IsCarUnlocked(1));
     OpenCarSelect();
