@@ -74,6 +74,29 @@ protected:
     }
 };
 
+TEST_F(CarSelectTest, TheBarsShowEachCarsPlaceInTheRostersRange) {
+    OpenMain();
+    OpenCarSelect();
+    struct Case {
+        const char* bar;
+        float fill;
+        const char* text;
+    };
+    // Speeds run from 0.9 (Van) to 1.2 (JetCar); the lightest car (Hatchback) has the fullest
+    // weight bar.
+    for (const Case c :
+         {Case{"Hatchback/Speed", 1 / 3.0f, "33.33%"}, Case{"JetCar/Speed", 1, "100.00%"},
+          Case{"Van/Speed", 0, "0.00%"}, Case{"Hatchback/Weight", 1, "100.00%"},
+          Case{"MonsterTruck/Weight", 0, "0.00%"}}) {
+        const std::string bar = std::string(kRows) + c.bar;
+        EXPECT_NEAR(
+            support::UiHarness::Find(bar + "/Fill")->GetComponent<ui::Image>()->fillAmount(),
+            c.fill, 1e-4)
+            << c.bar;
+        EXPECT_EQ(ui.TextAt(bar + "/Value"), c.text) << c.bar;
+    }
+}
+
 TEST_F(CarSelectTest, ALockedCarIgnoresTapsAndItsTryControlAsksForAVideo) {
     OpenMain();
     OpenCarSelect();
