@@ -1,5 +1,7 @@
 #include "progression/ProgressionRegistration.h"
 
+#include "progression/ChoosingRegistration.h"
+
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -464,6 +466,7 @@ void RegisterProgressionTypes(engine::ComponentRegistry& registry) {
     RegisterRunResultTypes(registry);
     RegisterDebugAndSharingTypes(registry);
     RegisterComebackTypes(registry);
+    RegisterChoosingTypes(registry);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelSuspension.h"
+#include "progression/points/BoostBar.h"
 
 namespace game {
 
@@ -53,6 +54,9 @@ void CarBoosts::StepAirBoost(float dt) {
         return;
     }
     car_.currentFlyingBoostTime -= dt;
+    if (BoostBar* bar = BoostBar::Instance(); bar != nullptr && car_.targetFlyingBoostTime > 0) {
+        bar->BarFillAmount(car_.currentFlyingBoostTime / car_.targetFlyingBoostTime);
+    }
     rig_.rigid->SetVelocity(rig_.rigid->velocity() +
                             rig_.trans->forward().normalized() * car_.targetFlyBoost * dt);
     Vibration::PlayLightVibe();

@@ -33,6 +33,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "progression/points/BoostBar.h"
 #include "progression/points/PointsManager.h"
 #include "progression/upgrades/CarParameterManager.h"
 
@@ -97,6 +98,9 @@ void RearWheelDrive::Init(const CarSettings& settings) {
     looks_->EmitBoostParticles(false);
     rig.boostParticlesColor = engine::Color::gray();
     SetExhoustParticles(0);
+    if (BoostBar* bar = BoostBar::Instance()) {
+        bar->BarFillAmount(1);
+    }
     CollectWheels();
 
     if (stopMatRend) {

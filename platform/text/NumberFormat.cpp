@@ -10,13 +10,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "platform/device/Locale.h"
 
 namespace text {
 namespace {
 
-std::unique_ptr<icu::NumberFormat> MakeFormat(std::string_view culture) {
+std::unique_ptr<icu::NumberFormat> MakeFormat(std::string_view culture, int decimals) {
     // Latin digits whatever the culture's native digits are; the invariant culture groups
     // like US English.
     const std::string tag = std::string(culture.empty() ? "en-US" : culture) + "-u-nu-latn";
@@ -30,23 +31,25 @@ std::unique_ptr<icu::NumberFormat> MakeFormat(std::string_view culture) {
         return nullptr;
     }
     format->setGroupingUsed(true);
-    format->setMinimumFractionDigits(0);
-    format->setMaximumFractionDigits(0);
+    format->setMinimumFractionDigits(decimals);
+    format->setMaximumFractionDigits(decimals);
     format->setRoundingMode(icu::NumberFormat::kRoundHalfUp);
     return format;
 }
 
-// Formats are costly to build and labels format every frame; one per culture is kept.
-std::string Format(double value, std::string_view culture) {
+// Formats are costly to build and labels format every frame; one per culture and number of
+// decimals is kept.
+std::string Format(double value, std::string_view culture, int decimals) {
     static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<icu::NumberFormat>, std::less<>> formats;
+    static std::map<std::pair<std::string, int>, std::unique_ptr<icu::NumberFormat>> formats;
     std::lock_guard lock(mutex);
-    auto it = formats.find(culture);
+    const std::pair<std::string, int> key{std::string(culture), decimals};
+    auto it = formats.find(key);
     if (it == formats.end()) {
-        it = formats.emplace(std::string(culture), MakeFormat(culture)).first;
+        it = formats.emplace(key, MakeFormat(culture, decimals)).first;
     }
     if (it->second == nullptr) {
-        it->second = MakeFormat({});
+        it->second = MakeFormat({}, decimals);
     }
     icu::UnicodeString out;
     it->second->format(value, out);
@@ -58,17 +61,25 @@ std::string Format(double value, std::string_view culture) {
 }  // namespace
 
 std::string NumberFormat::FormatN0(double value, std::string_view culture) {
+    return FormatFixed(value, 0, culture);
+}
+
+std::string NumberFormat::FormatFixed(double value, int decimals, std::string_view culture) {
     if (std::isnan(value)) {
         return "NaN";
     }
     if (std::isinf(value)) {
         return value > 0 ? "Infinity" : "-Infinity";
     }
-    return Format(value, culture);
+    return Format(value, culture, decimals);
 }
 
 std::string NumberFormat::FormatN0Device(double value) {
     return FormatN0(value, device::Locale::cultureName());
+}
+
+std::string NumberFormat::FormatFixedDevice(double value, int decimals) {
+    return FormatFixed(value, decimals, device::Locale::cultureName());
 }
 
 std::optional<double> NumberFormat::ParseInvariant(std::string_view text) {

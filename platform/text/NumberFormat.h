@@ -16,6 +16,9 @@ public:
     static std::string FormatN0Invariant(double value) { return FormatN0(value, {}); }
     // In the device's culture (device::Locale::cultureName).
     static std::string FormatN0Device(double value);
+    // Group separators and exactly `decimals` decimals ("N2" for 2); halves round away from zero.
+    static std::string FormatFixed(double value, int decimals, std::string_view culture);
+    static std::string FormatFixedDevice(double value, int decimals);
 
     // Invariant-culture parse of a whole text: optional blanks around an optional sign, digits
     // with an optional "." fraction and exponent; anything else gives nothing.

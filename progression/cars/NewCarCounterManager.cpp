@@ -9,7 +9,6 @@
 #include "gameplay/runflow/GameManager.h"
 #include "gameplay/runflow/StoredUnixTime.h"
 #include "monetization/binding/LVPluginsBinding.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +17,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/boards/BoardManager.h"
+#include "progression/carselect/CarSelectPanel.h"
+#include "progression/carselect/UnlockCarNotification.h"
 #include "progression/debug/DebugController.h"
 #include "progression/points/PointsManager.h"
 #include "progression/upgrades/CarParameterValues.h"
@@ -31,6 +32,10 @@ constexpr const char* kWaitingCarKey = "waitingForUnlockCar";
 constexpr const char* kTimeStartKey = "ncts";
 constexpr int kUnlockInterval = 43200;
 constexpr int kDebugUnlockInterval = 60;
+// Game seconds between a timed unlock and the earliest showing of its banner.
+constexpr float kNotificationDelay = 0.5f;
+// Game seconds the banner stays in.
+constexpr float kNotificationDisplayTime = 3;
 
 std::string UnlockKey(int carID) {
     return "cu" + std::to_string(carID);
@@ -222,6 +227,7 @@ void NewCarCounterManager::ChangeCar(int carID) {
     if (IsCarUnlocked(lastSelectedCar)) {
         lastSelectedUnlockedCar = lastSelectedCar;
     }
+    CarSelectPanel::ShowSliderOnID = carID;
     SetSelectedCarID(carID);
     loader_->SetTemplatePath("Cars/" + carParameters[carID].name);
     loader_->Load([this, carID](engine::GameObject& model) { OnCarLoaded(model, carID); },
@@ -293,6 +299,8 @@ void NewCarCounterManager::UnlockCarAfterWaiting() {
         return;
     }
     const int carID = CarParametersID(normal_[index]);
+    ShowUnlockNotification(carID);
+    CarSelectPanel::ShowSliderOnID = carID;
     engine::SettingsTransaction unlock(engine::Settings());
     engine::Settings().SetInt(UnlockKey(carID), 1);
     waitingForUnlockCarID_ = index + 1;
@@ -301,6 +309,23 @@ void NewCarCounterManager::UnlockCarAfterWaiting() {
     const CarSettings* selected = SelectedCarSettings();
     if (selectCarAfterUnlocked && selected != nullptr && !selected->isSpecial) {
         ChangeCar(carID);
+    }
+}
+
+void NewCarCounterManager::ShowUnlockNotification(int carID) {
+    if (carParameters[static_cast<std::size_t>(carID)].isSpecial) {
+        return;
+    }
+    StopRoutine(notification_);
+    notification_ = StartRoutine(NotifyWhenOnPlayMenu(carID));
+}
+
+engine::Routine NewCarCounterManager::NotifyWhenOnPlayMenu(int carID) {
+    co_await engine::WaitSeconds{kNotificationDelay};
+    co_await engine::WaitUntil{[] { return OnBoard(Board::playMenu); }};
+    if (UnlockCarNotification* banner = UnlockCarNotification::Instance()) {
+        banner->ShowNotification(kNotificationDisplayTime, carID,
+                                 carParameters[static_cast<std::size_t>(carID)].sprite);
     }
 }
 

@@ -83,6 +83,9 @@ private:
     void UnlockCarAfterWaiting();
     void OnCarLoaded(engine::GameObject& model, int carID);
     engine::Routine Countdown();
+    // The banner for a timed unlock, once the play menu shows; a newer unlock replaces it.
+    void ShowUnlockNotification(int carID);
+    engine::Routine NotifyWhenOnPlayMenu(int carID);
     void ShowWaitingCar();
 
     TemplateLoader* loader_ = nullptr;
@@ -94,6 +97,7 @@ private:
     int waitingForUnlockCarID_ = -1;
     bool isCarLoaded_ = false;
     bool isInitialized_ = false;
+    engine::RoutineHandle notification_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "platform/ui/PressPoint.h"
 #include "platform/ui/Toggle.h"
 #include "progression/boards/BoardManager.h"
+#include "progression/cars/NewCarCounterManager.h"
 #include "progression/coins/CoinsManager.h"
 #include "progression/debug/DebugController.h"
 #include "progression/popups/QuestionPopup.h"
@@ -38,6 +40,8 @@ using game::Board;
 using result_test::Ending;
 
 constexpr const char* kLanguageRows = "Canvas/languages/Body/List/Content/";
+constexpr const char* kCarRows = "Canvas/carSelect/Body/List/Content/";
+constexpr const char* kLevelRows = "Canvas/levelSelect/Body/List/Content/";
 
 // Every screen a player can reach, in the state that shows each of its controls.
 enum class Screen {
@@ -276,6 +280,33 @@ protected:
         if (path == play + "Controls/Settings") {
             return shows(Board::settings, "the settings");
         }
+        if (path == play + "Controls/LevelSelect") {
+            return shows(Board::levelSelect, "the level list");
+        }
+        if (path == play + "Controls/CarSelect") {
+            return shows(Board::carSelect, "the car list");
+        }
+        if (path.rfind(kCarRows, 0) == 0) {
+            const std::string row = path.substr(std::string(kCarRows).size());
+            if (row.ends_with("/Try")) {
+                return asksVideo(game::BonusType::try_car, "try-car");
+            }
+            return Effect{"selected " + row + " and gone back to the play menu",
+                          [boards = engine::Handle<game::BoardManager>(boards), row] {
+                              game::NewCarCounterManager* cars =
+                                  game::NewCarCounterManager::Instance();
+                              return boards && boards->CurrentBoardIs(Board::playMenu) &&
+                                     cars->SelectedCarSettings()->name == row;
+                          }};
+        }
+        if (path.rfind(kLevelRows, 0) == 0) {
+            const std::string level = path.substr(std::string(kLevelRows).size());
+            return Effect{"loaded " + level + " behind the play menu",
+                          [boards = engine::Handle<game::BoardManager>(boards), level] {
+                              return boards && boards->CurrentBoardIs(Board::playMenu) &&
+                                     game::SceneLoader::Instance().LoadedScene() == level;
+                          }};
+        }
         if (path == play + "Controls/UpgradeEngine") {
             return stores("engineUpgradeIndex");
         }
@@ -314,6 +345,7 @@ protected:
         }
         if (path == "Canvas/settings/Controls/Close" ||
             path == "Canvas/levelSelect/Controls/Back" ||
+            path == "Canvas/carSelect/Controls/Back" ||
             path == "Canvas/offlineEarnings/Controls/Get" ||
             path == "Canvas/rateMe/Controls/Later") {
             return shows(Board::playMenu, "the play menu");
@@ -440,16 +472,30 @@ void PrintTo(const ScreenCase& screen, std::ostream* out) {
     *out << screen.name;
 }
 
+// The car list of a first launch: car 0 and the special cars to select, the others to try.
+std::set<std::string> CarControls() {
+    std::set<std::string> controls{"Canvas/carSelect/Controls/Back"};
+    for (const char* car : {"Hatchback", "MonsterTruck", "JetCar"}) {
+        controls.insert(std::string(kCarRows) + car);
+    }
+    for (const char* car : {"Sedan", "Pickup", "Muscle", "Van", "ElectricCoupe"}) {
+        controls.insert(std::string(kCarRows) + car + "/Try");
+    }
+    return controls;
+}
+
 const ScreenCase kScreens[] = {
     {"play_menu",
      Screen::playMenu,
      {"Canvas/playMenu/TapToStart", "Canvas/playMenu/Controls/Start",
+      "Canvas/playMenu/Controls/LevelSelect", "Canvas/playMenu/Controls/CarSelect",
       "Canvas/playMenu/Controls/LiveOps", "Canvas/playMenu/Controls/Settings",
       "Canvas/playMenu/Controls/UpgradeEngine", "Canvas/playMenu/Controls/UpgradeTires",
       "Canvas/playMenu/Controls/UpgradeOfflineEarning"}},
     {"debug_panel",
      Screen::debugPanel,
      {"Canvas/playMenu/TapToStart", "Canvas/playMenu/Controls/Start",
+      "Canvas/playMenu/Controls/LevelSelect", "Canvas/playMenu/Controls/CarSelect",
       "Canvas/playMenu/Controls/LiveOps", "Canvas/playMenu/Controls/Settings",
       "Canvas/playMenu/Controls/UpgradeEngine", "Canvas/playMenu/Controls/UpgradeTires",
       "Canvas/playMenu/Controls/UpgradeOfflineEarning", "Canvas/DebugPanel/Marketing",
@@ -480,7 +526,9 @@ const ScreenCase kScreens[] = {
       "Canvas/liveOps_playMenu/Controls/Trash", "Canvas/liveOps_playMenu/Controls/Undo",
       "Canvas/liveOps_playMenu/Body/TapHint"}},
     {"draw_mode_result", Screen::drawModeResult, {"Canvas/liveOps_resultPage/Controls/Get"}},
-    {"level_select", Screen::levelSelect, {"Canvas/levelSelect/Controls/Back"}},
+    {"level_select",
+     Screen::levelSelect,
+     {"Canvas/levelSelect/Controls/Back", std::string(kLevelRows) + "Level11"}},
     {"offline_earnings",
      Screen::offlineEarnings,
      {"Canvas/offlineEarnings/Controls/Get", "Canvas/offlineEarnings/Videos/Video"}},
@@ -489,7 +537,7 @@ const ScreenCase kScreens[] = {
      Screen::rateMe,
      {"Canvas/rateMe/Controls/Rate", "Canvas/rateMe/Controls/Later",
       "Canvas/rateMe/Controls/Close"}},
-    {"car_select", Screen::carSelect, {}},
+    {"car_select", Screen::carSelect, CarControls()},
     {"languages", Screen::languages, LanguageControls()},
     {"popup", Screen::popup, {result_test::kPopupOk, "Canvas/Popup/Body/Cancel"}},
 };
@@ -527,7 +575,12 @@ std::vector<TapCase> EveryControl() {
     std::vector<TapCase> cases;
     for (const ScreenCase& screen : kScreens) {
         for (const std::string& path : screen.controls) {
-            std::string name = std::string(screen.name) + "_" + path.substr(path.rfind('/') + 1);
+            // A row's own control is named with its row ("Sedan_Try").
+            const std::size_t last = path.rfind('/');
+            const std::size_t from =
+                path.substr(last + 1) == "Try" ? path.rfind('/', last - 1) : last;
+            std::string name = std::string(screen.name) + "_" + path.substr(from + 1);
+            std::replace(name.begin(), name.end(), '/', '_');
             cases.push_back({std::move(name), screen.screen, path});
         }
     }
@@ -580,7 +633,7 @@ const BackCase kBackKeys[] = {
     {"offline_earnings", Screen::offlineEarnings, "Canvas/offlineEarnings/Controls/Get"},
     {"wait_for_video", Screen::waitForVideo, nullptr},
     {"rate_me", Screen::rateMe, "Canvas/rateMe/Controls/Later"},
-    {"car_select", Screen::carSelect, nullptr},
+    {"car_select", Screen::carSelect, "Canvas/carSelect/Controls/Back"},
     {"languages", Screen::languages, nullptr},
     {"popup", Screen::popup, "Canvas/Popup/Body/Cancel"},
 };
