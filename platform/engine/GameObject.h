@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -64,8 +66,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get());
-                typed && !component->pendingDestroy_) {
+            if (auto* typed = As<T>(component.get()); typed && !component->pendingDestroy_) {
                 return typed;
             }
         }
@@ -76,8 +77,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get());
-                typed && !component->pendingDestroy_) {
+            if (auto* typed = As<T>(component.get()); typed && !component->pendingDestroy_) {
                 result.push_back(typed);
             }
         }
@@ -129,6 +129,17 @@ public:
                         const std::function<bool(const GameObject&)>& visit) const;
 
 private:
+    // A component of a final type is that type exactly: comparing the dynamic type is cheaper
+    // than a cast through the hierarchy, and these lookups run every frame.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     friend class Engine;
     friend class Transform;
     friend class ObjectBuilder;
