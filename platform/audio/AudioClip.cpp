@@ -1,7 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Console.h"
@@ -102,13 +102,19 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name,
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
                                                     std::string& error) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot open " + file.string();
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    // One read of the whole file: clips are loaded while a scene starts.
+    const std::streamoff length = std::max<std::streamoff>(in.tellg(), 0);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), length)) {
+        error = "cannot read " + file.string();
+        return nullptr;
+    }
     auto clip = FromWav(file.stem().string(), bytes, error);
     if (clip == nullptr) {
         error = file.string() + ": " + error;

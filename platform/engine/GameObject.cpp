@@ -50,6 +50,9 @@ void GameObject::AdoptInto(std::unique_ptr<GameObject> self, GameObject* parent,
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, std::move(self));
     SetSceneRecursive(scene);
+    if (transform_->heard_ && parent != nullptr) {
+        parent->transform_->MarkHeard();
+    }
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -42,7 +44,12 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer != layer_) {
+            layer_ = layer;
+            transform_->Changed();
+        }
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -59,8 +66,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get());
-                typed && !component->pendingDestroy_) {
+            if (auto* typed = As<T>(component.get()); typed && !component->pendingDestroy_) {
                 return typed;
             }
         }
@@ -71,8 +77,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get());
-                typed && !component->pendingDestroy_) {
+            if (auto* typed = As<T>(component.get()); typed && !component->pendingDestroy_) {
                 result.push_back(typed);
             }
         }
@@ -124,6 +129,17 @@ public:
                         const std::function<bool(const GameObject&)>& visit) const;
 
 private:
+    // A component of a final type is that type exactly: comparing the dynamic type is cheaper
+    // than a cast through the hierarchy, and these lookups run every frame.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     friend class Engine;
     friend class Transform;
     friend class ObjectBuilder;

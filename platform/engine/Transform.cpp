@@ -21,6 +21,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& position) {
     const Transform* up = parent();
     localPosition_ = up != nullptr ? up->InverseTransformPoint(position) : position;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -32,16 +33,54 @@ void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* up = parent();
     localRotation_ =
         (up != nullptr ? Quaternion::Inverse(up->rotation()) * rotation : rotation).normalized();
+    Changed();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    const Transform* up = parent();
+    if (up == nullptr) {
+        localPosition_ = position;
+        localRotation_ = rotation.normalized();
+    } else {
+        localPosition_ = up->InverseTransformPoint(position);
+        localRotation_ = (Quaternion::Inverse(up->rotation()) * rotation).normalized();
+    }
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
     const Transform* up = parent();
     return up != nullptr ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::AddListener(TransformListener& listener) {
+    listeners_.push_back(&listener);
+    MarkHeard();
+}
+
+void Transform::RemoveListener(TransformListener& listener) {
+    std::erase(listeners_, &listener);
+}
+
+void Transform::MarkHeard() {
+    for (Transform* walk = this; walk != nullptr && !walk->heard_; walk = walk->parent()) {
+        walk->heard_ = true;
+    }
+}
+
+void Transform::NotifyListeners() {
+    bool heard = !listeners_.empty();
+    for (TransformListener* listener : listeners_) {
+        listener->TransformChanged();
+    }
+    for (const auto& child : gameObject().children()) {
+        Transform& below = child->transform();
+        if (below.heard_) {
+            below.NotifyListeners();
+            heard = heard || below.heard_;
+        }
+    }
+    heard_ = heard;
 }
 
 void Transform::SetForward(const Vector3& direction) {
@@ -168,6 +207,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                     divide(worldScale.z, parentScale.z));
     }
+    Changed();
 
     if (wasActive && !(self.activeSelf() &&
                        (newParentObject == nullptr || newParentObject->activeInHierarchy()))) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/TransformListener.h"
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
@@ -18,13 +20,25 @@ public:
     Transform() = default;
 
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        Changed();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation.normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = rotation.normalized();
+        Changed();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& euler) { localRotation_ = Quaternion::Euler(euler); }
+    void SetLocalEulerAngles(const Vector3& euler) {
+        localRotation_ = Quaternion::Euler(euler);
+        Changed();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& position);
@@ -73,10 +87,32 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Listeners of this transform hear of its changes and of its ancestors' (see
+    // TransformListener). A transform nobody listens to, with no listener below it, pays one
+    // test per change.
+    void AddListener(TransformListener& listener);
+    void RemoveListener(TransformListener& listener);
+    // Tells this transform's listeners and those below it that it changed (its object's layer
+    // or its place in the hierarchy; the setters call it themselves).
+    void Changed() {
+        if (heard_) {
+            NotifyListeners();
+        }
+    }
+
 private:
+    friend class GameObject;
+    void NotifyListeners();
+    // Marks this transform and its ancestors as having a listener at or below them.
+    void MarkHeard();
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    std::vector<TransformListener*> listeners_;
+    // A listener is at or below this transform (it may be stale the other way: a transform is
+    // cleared when a notification finds nothing below it).
+    bool heard_ = false;
 };
 
 }  // namespace engine

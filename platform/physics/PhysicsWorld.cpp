@@ -74,8 +74,7 @@ void SmoothMeshEdges(btManifoldPoint& point, const btCollisionObjectWrapper* wra
 
 // Every new contact point takes its friction and bounce from the two colliders' materials.
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int part0,
-                      int index0, const btCollisionObjectWrapper* wrapper1, int part1,
-                      int index1) {
+                      int index0, const btCollisionObjectWrapper* wrapper1, int part1, int index1) {
     SmoothMeshEdges(point, wrapper0, part0, index0, wrapper1, part1, index1);
     const PhysicMaterial& a = MaterialOf(WrapperCollider(wrapper0));
     const PhysicMaterial& b = MaterialOf(WrapperCollider(wrapper1));
@@ -159,6 +158,13 @@ private:
 
 namespace detail {
 
+void ColliderRecord::TransformChanged() {
+    if (!changed) {
+        changed = true;
+        world->changed.push_back(this);
+    }
+}
+
 btTransform BodyRecord::ObjectTransform() const {
     const btTransform& frame = rigid->getWorldTransform();
     return btTransform(frame.getBasis(), frame * -centerOfMass);
@@ -183,6 +189,7 @@ WorldState::~WorldState() {
         if (record->object) {
             world().removeCollisionObject(record->object.get());
         }
+        record->collider->transform().RemoveListener(*record);
         record->collider->record_ = nullptr;
     }
 }
@@ -264,8 +271,11 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
+    record->world = state_.get();
     record->serial = collider.GetInstanceID();
+    record->order = state_->nextOrder++;
     record->layer = collider.gameObject().layer();
+    collider.transform().AddListener(*record);
     collider.record_ = record.get();
     state_->colliders.push_back(std::move(record));
     state_->dirty = true;
@@ -292,6 +302,10 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase_if(s.pairs, [serial = record->serial](const auto& entry) {
         return entry.first.a == serial || entry.first.b == serial;
     });
+    collider.transform().RemoveListener(*record);
+    if (record->changed) {
+        std::erase(s.changed, record);
+    }
     collider.record_ = nullptr;
     std::erase_if(s.colliders, [record](const auto& owned) { return owned.get() == record; });
     s.dirty = true;

@@ -30,22 +30,47 @@ int SkidMarks::AddSkidMark(const engine::Vector3& position, const engine::Vector
     const int index = next_;
     section.previous = last != nullptr && lastIndex != index ? lastIndex : -1;
     if (index < static_cast<int>(sections_.size())) {
+        Unlink(index);
         sections_[index] = section;
-        // Sections that continued the one just overwritten now start their strips.
-        for (Section& other : sections_) {
-            if (other.previous == index && other.serial != section.serial) {
-                other.previous = -1;
-            }
-        }
     } else {
         sections_.push_back(section);
+        firstFollower_.push_back(-1);
+        nextFollower_.push_back(-1);
+    }
+    if (section.previous >= 0) {
+        nextFollower_[index] = firstFollower_[section.previous];
+        firstFollower_[section.previous] = index;
     }
     next_ = (next_ + 1) % maxSections;
     return index;
 }
 
+// Before the section at `index` is overwritten: it no longer continues its previous one, and
+// the sections that continued it now start their strips.
+void SkidMarks::Unlink(int index) {
+    if (const int previous = sections_[index].previous; previous >= 0) {
+        int* link = &firstFollower_[previous];
+        while (*link != index && *link >= 0) {
+            link = &nextFollower_[*link];
+        }
+        if (*link == index) {
+            *link = nextFollower_[index];
+        }
+    }
+    for (int follower = firstFollower_[index]; follower >= 0;) {
+        const int after = nextFollower_[follower];
+        sections_[follower].previous = -1;
+        nextFollower_[follower] = -1;
+        follower = after;
+    }
+    firstFollower_[index] = -1;
+    nextFollower_[index] = -1;
+}
+
 void SkidMarks::Clear() {
     sections_.clear();
+    firstFollower_.clear();
+    nextFollower_.clear();
     next_ = 0;
     ++serial_;
 }

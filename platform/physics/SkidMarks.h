@@ -40,7 +40,13 @@ public:
     std::uint64_t revision() const { return serial_; }
 
 private:
+    void Unlink(int index);
+
     std::vector<Section> sections_;
+    // The sections continuing each section, as a chain through nextFollower_ (-1 ends it), so
+    // overwriting one in a full ring touches only its neighbours.
+    std::vector<int> firstFollower_;
+    std::vector<int> nextFollower_;
     int next_ = 0;
     std::uint64_t serial_ = 0;
 };

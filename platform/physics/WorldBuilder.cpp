@@ -391,20 +391,25 @@ void Rebuild(WorldState& state) {
     state.dirty = false;
 }
 
-// Looks for changes the components cannot announce: layers, scales, moved child colliders.
+// Looks at the colliders whose transforms changed for what the components cannot announce:
+// layers and scales. Those that may have moved are kept for SyncStandalone.
 void DetectChanges(WorldState& state) {
-    for (auto& owned : state.colliders) {
-        ColliderRecord& record = *owned;
-        if (record.body != nullptr && record.body->rigid && !record.body->rigid->isActive()) {
-            continue;  // a sleeping body's colliders are looked at again when it wakes
+    std::size_t kept = 0;
+    for (ColliderRecord* record : state.changed) {
+        if (record->body != nullptr && record->body->rigid && !record->body->rigid->isActive()) {
+            state.changed[kept++] = record;  // a sleeping body's colliders wait for it to wake
+            continue;
         }
-        const Collider& collider = *record.collider;
-        if (collider.gameObject().layer() != record.layer ||
-            (record.shape && AbsScale(collider.transform().lossyScale()) != record.scale)) {
-            record.dirty = true;
+        record->changed = false;
+        state.toSync.push_back(record);
+        const Collider& collider = *record->collider;
+        if (collider.gameObject().layer() != record->layer ||
+            (record->shape && AbsScale(collider.transform().lossyScale()) != record->scale)) {
+            record->dirty = true;
             state.dirty = true;
         }
     }
+    state.changed.resize(kept);
 }
 
 void SyncBody(WorldState& state, BodyRecord& body) {
@@ -512,6 +517,7 @@ void PrepareWorld(WorldState& state) {
     if (state.simulation->used && state.world().getNumCollisionObjects() == 0) {
         state.NewSimulation();
     }
+    state.toSync.clear();
     DetectChanges(state);
     if (state.dirty) {
         Rebuild(state);
@@ -519,13 +525,21 @@ void PrepareWorld(WorldState& state) {
     for (auto& body : state.bodies) {
         if (body->inWorld) {
             SyncBody(state, *body);
+            // Triggers riding on a body are brought to their transforms every time; standalone
+            // colliders of no body only when their transforms changed.
+            state.toSync.insert(state.toSync.end(), body->triggers.begin(), body->triggers.end());
         }
     }
-    for (auto& record : state.colliders) {
+    // In the order of the world's colliders, as Bullet's broadphase sees the moves.
+    std::sort(state.toSync.begin(), state.toSync.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
+    state.toSync.erase(std::unique(state.toSync.begin(), state.toSync.end()), state.toSync.end());
+    for (ColliderRecord* record : state.toSync) {
         if (record->object) {
             SyncStandalone(state, *record);
         }
     }
+    state.toSync.clear();
     state.preparing = false;
 }
 

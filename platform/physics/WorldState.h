@@ -16,6 +16,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/TransformListener.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/physics/Collision.h"
@@ -30,6 +31,7 @@ class WheelCollider;
 namespace detail {
 
 struct BodyRecord;
+struct WorldState;
 
 inline btVector3 ToBt(const engine::Vector3& v) {
     return {v.x, v.y, v.z};
@@ -51,10 +53,16 @@ inline bool SamePose(const engine::Quaternion& a, const engine::Quaternion& b) {
 }
 
 // One collider in the world. Solid colliders of a body are children of the body's compound;
-// every other collider (static scenery, triggers) has a collision object of its own.
-struct ColliderRecord {
+// every other collider (static scenery, triggers) has a collision object of its own. It listens
+// to its collider's transform, so a collider that did not move is not looked at in a step.
+struct ColliderRecord final : engine::TransformListener {
+    void TransformChanged() override;
+
     Collider* collider = nullptr;
+    WorldState* world = nullptr;
     int serial = 0;
+    std::uint64_t order = 0;  // of registration: the order the world's colliders are kept in
+    bool changed = false;     // in the world's list of changed colliders
     BodyRecord* body = nullptr;
     bool trigger = false;
     int layer = 0;
@@ -145,8 +153,14 @@ struct WorldState {
     // in it.
     void NewSimulation();
 
-    std::vector<std::unique_ptr<ColliderRecord>> colliders;  // by serial
-    std::vector<std::unique_ptr<BodyRecord>> bodies;         // by serial
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;  // by registration
+    std::uint64_t nextOrder = 0;
+    // Colliders whose transform (or an ancestor's, or the layer) changed since they were looked
+    // at; a sleeping body's stay here until it wakes.
+    std::vector<ColliderRecord*> changed;
+    // Scratch of one preparation: the standalone collision objects to bring to their transforms.
+    std::vector<ColliderRecord*> toSync;
+    std::vector<std::unique_ptr<BodyRecord>> bodies;  // by serial
     std::vector<ConstantForce*> forces;
     std::array<std::uint32_t, 32> layerMatrix;
     std::set<std::pair<int, int>> ignoredPairs;

@@ -36,6 +36,12 @@ void StandaloneInputModule::ProcessTouch(const input::Touch& touch) {
     data.pointerId = touch.fingerId;
     data.delta = touch.position - data.position;
     data.position = touch.position;
+    // A finger held still over the canvas changes nothing: the canvas is cast against only when
+    // the pointer comes down, moves or lifts.
+    if (!pressed && !released && data.delta.sqrMagnitude() == 0) {
+        ProcessDrag(data);
+        return;
+    }
     const auto hit = GraphicRaycaster::Raycast(touch.position);
     data.hitGraphic = hit ? hit->graphic : nullptr;
     engine::GameObject* over = hit ? hit->gameObject : nullptr;

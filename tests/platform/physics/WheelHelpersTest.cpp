@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,45 @@ TEST(SkidMarksTest, StripsContinueEndAndRecycleTheirSections) {
     id = marks.AddSkidMark({0, 0, 3}, {0, 1, 0}, 0.5f, id);
     EXPECT_EQ(id, 0);                             // the oldest section is reused
     EXPECT_EQ(marks.sections()[1].previous, -1);  // its follower now starts a strip
+}
+
+// Two strips share a ring of four sections. Once the ring is full each new section overwrites
+// the oldest, and a section that continued the overwritten one starts its strip from then on.
+TEST(SkidMarksTest, OverwritingASectionInAFullRingCutsTheStripsThatContinuedIt) {
+    SkidMarks marks;
+    marks.maxSections = 4;
+    marks.minDistance = 0;
+    struct Step {
+        int strip;                  // 0 or 1
+        int index;                  // where the new section lands
+        std::vector<int> previous;  // every section's previous afterwards
+    };
+    const Step steps[] = {
+        {0, 0, {-1}},
+        {0, 1, {-1, 0}},
+        {0, 2, {-1, 0, 1}},
+        {1, 3, {-1, 0, 1, -1}},
+        {0, 0, {2, -1, 1, -1}},  // the first strip's start goes; its second
+                                 // section starts it
+        {1, 1, {2, 3, -1, -1}},  // a section of the first strip gives way to the second's
+        {0, 2, {-1, 3, 0, -1}},  // the first strip continues from the wrapped section
+        {1, 3, {-1, -1, 0, 1}},  // the second strip overwrites its own start
+        {1, 0, {3, -1, -1, 1}},  // and wraps onto the first strip, cutting it again
+    };
+    int last[2] = {-1, -1};
+    float x = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(x);
+        x += 1;
+        last[step.strip] = marks.AddSkidMark({x, 0, static_cast<float>(step.strip)}, Vector3::up(),
+                                             1, last[step.strip]);
+        EXPECT_EQ(last[step.strip], step.index);
+        std::vector<int> previous;
+        for (const auto& section : marks.sections()) {
+            previous.push_back(section.previous);
+        }
+        EXPECT_EQ(previous, step.previous);
+    }
 }
 
 }  // namespace
