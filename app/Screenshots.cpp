@@ -90,8 +90,8 @@ void Screenshots::BeforeFrame(engine::Engine& engine) {
     pending_.clear();
     const double now = engine.time().time;
     if (at_) {
-        const bool due = *at_ > 0 ? now + engine.options().frameSeconds * 0.5 >= *at_
-                                  : PlayMenuAtRest();
+        const bool due =
+            *at_ > 0 ? now + engine.options().frameSeconds * 0.5 >= *at_ : PlayMenuAtRest();
         if (!done_ && due && levelShows_ && Car() != nullptr) {
             pending_ = target_.string();
         }

@@ -52,7 +52,7 @@ protected:
 
     struct Drawn {
         const engine::GameObject* object;
-        float left, bottom, right, top;  // screen pixels
+        float left, bottom, right, top;     // screen pixels
         const engine::GameObject* control;  // the control it is part of, if any
     };
 
@@ -71,8 +71,8 @@ protected:
                     control = up->GetComponent<ui::Button>() != nullptr ? up : nullptr;
                 }
                 const auto corners = ui::RectTransform::Of(object)->GetWorldCorners();
-                drawn.push_back({&object, corners[0].x, corners[0].y, corners[2].x,
-                                 corners[2].y, control});
+                drawn.push_back(
+                    {&object, corners[0].x, corners[0].y, corners[2].x, corners[2].y, control});
                 return true;
             });
         return drawn;
@@ -102,8 +102,8 @@ protected:
                 const bool bothTexts = a.object->GetComponent<ui::Text>() != nullptr &&
                                        b.object->GetComponent<ui::Text>() != nullptr;
                 const bool controlOverOther = a.control != b.control;
-                const bool textsOfOneControl = a.control != nullptr && a.control == b.control &&
-                                               bothTexts;
+                const bool textsOfOneControl =
+                    a.control != nullptr && a.control == b.control && bothTexts;
                 if (!controlOverOther && !textsOfOneControl) {
                     continue;
                 }

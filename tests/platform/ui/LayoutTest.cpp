@@ -141,7 +141,8 @@ TEST_F(LayoutTest, AnElementFromDataWithoutAPlacementSitsAtItsAnchors) {
         const char* path;
         float bottom, top;  // above the button's bottom edge
     };
-    for (const Case& c : {Case{"Top", 100, 140}, Case{"Bottom", 0, 40}, Case{"Panel/Bar", 80, 100}}) {
+    for (const Case& c :
+         {Case{"Top", 100, 140}, Case{"Bottom", 0, 40}, Case{"Panel/Bar", 80, 100}}) {
         const engine::Transform* element = button->transform().Find(c.path);
         ASSERT_NE(element, nullptr) << c.path;
         const auto corners = ui::RectTransform::Of(element->gameObject())->GetWorldCorners();
