@@ -131,7 +131,8 @@ void Screenshots::BeforeFrame(engine::Engine& engine) {
 }
 
 bool Screenshots::HoldsPlayer() const {
-    return at_ && *at_ <= 0 && !done_ && OnBoard(game::Board::playMenu);
+    return at_ && *at_ <= 0 && !done_ && levelShows_ && Car() != nullptr &&
+           OnBoard(game::Board::playMenu);
 }
 
 bool Screenshots::AfterFrame(engine::Engine&) {
