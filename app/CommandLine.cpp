@@ -26,7 +26,8 @@ const char* UsageText() {
            "  With a display (DISPLAY or WAYLAND_DISPLAY) the game opens a window; without\n"
            "  one it runs headless, and with no flags at all the scripted player plays.\n"
            "  --headless          run without a window on the virtual clock, as fast as it can\n"
-           "  --size WxH          the window's size (default 1280x720; 720x1280 is portrait)\n"
+           "  --size WxH          the window's size (default 1280x720; 720x1280 is portrait),\n"
+           "                      or the size of offscreen frames (default 1080x1920)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
            "  --start-time T      start the clock at Unix time T, at most 4294967295\n"
@@ -39,7 +40,7 @@ const char* UsageText() {
            "  --assets-dir DIR    read the game's data from DIR\n"
            "  --screenshot FILE   write a PNG of one frame of an autoplay run, then exit\n"
            "  --at S              with --screenshot: the frame at S seconds of game time\n"
-           "                      (default 0: the play menu)\n"
+           "                      (default 0: the play menu, once it has slid in)\n"
            "  --screenshots DIR   with --autoplay: PNGs at take-off, in flight and on the\n"
            "                      result board of each run\n"
            "  --lang NAME         start as on a device set to language NAME (\"German\",\n"
@@ -82,6 +83,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             }
             line.windowWidth = width;
             line.windowHeight = height;
+            line.sizeGiven = true;
         } else if (flag == "--help" || flag == "-h") {
             line.help = true;
         } else if (flag == "--autoplay") {

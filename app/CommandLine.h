@@ -11,9 +11,11 @@ struct CommandLine {
     // No flags at all: a window when there is a display, else headless autoplay.
     bool bare = false;
     bool headless = false;
-    // The window's size in points.
+    // The window's size in points; with "--size", also the offscreen frames' size in pixels
+    // (else they are the portrait screen's).
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool sizeGiven = false;
     bool help = false;
     bool autoplay = false;
     int runs = 3;

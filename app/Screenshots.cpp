@@ -1,5 +1,6 @@
 #include "app/Screenshots.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "gameplay/car/RearWheelDrive.h"
@@ -8,8 +9,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderWorld.h"
+#include "progression/boards/BoardAnim.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/cars/NewCarCounterManager.h"
+#include "progression/widgets/GuiRectAnim.h"
 
 namespace app {
 
@@ -25,9 +28,22 @@ game::RearWheelDrive* Car() {
     return cars != nullptr && cars->IsCarLoaded() ? cars->CarScript() : nullptr;
 }
 
-bool OnResultBoard() {
+bool OnBoard(game::Board board) {
     game::BoardManager* boards = game::BoardManager::Instance();
-    return boards != nullptr && boards->CurrentBoardIs(game::Board::resultPage);
+    return boards != nullptr && boards->CurrentBoardIs(board);
+}
+
+// The play menu is the board on top and its panels and controls have slid in.
+bool PlayMenuAtRest() {
+    if (!OnBoard(game::Board::playMenu)) {
+        return false;
+    }
+    const game::BoardAnim* menu = game::BoardManager::Instance()->GetBoard(game::Board::playMenu);
+    const auto moving = [](const engine::Handle<game::GuiRectAnim>& anim) {
+        return anim && anim->IsAnimating();
+    };
+    return menu != nullptr && menu->isShown && !menu->IsAnimating() &&
+           std::none_of(menu->guiRectAnims.begin(), menu->guiRectAnims.end(), moving);
 }
 
 }  // namespace
@@ -74,8 +90,9 @@ void Screenshots::BeforeFrame(engine::Engine& engine) {
     pending_.clear();
     const double now = engine.time().time;
     if (at_) {
-        if (!done_ && now + engine.options().frameSeconds * 0.5 >= *at_ && levelShows_ &&
-            Car() != nullptr) {
+        const bool due =
+            *at_ > 0 ? now + engine.options().frameSeconds * 0.5 >= *at_ : PlayMenuAtRest();
+        if (!done_ && due && levelShows_ && Car() != nullptr) {
             pending_ = target_.string();
         }
     } else {
@@ -98,7 +115,7 @@ void Screenshots::BeforeFrame(engine::Engine& engine) {
             pending_ = name("flight");
         }
         wasAirborne_ = airborne;
-        if (run_ > 0 && !resultTaken_ && OnResultBoard()) {
+        if (run_ > 0 && !resultTaken_ && OnBoard(game::Board::resultPage)) {
             const double real = engine.time().unscaledTime;
             if (resultSince_ < 0) {
                 resultSince_ = real;
@@ -111,6 +128,11 @@ void Screenshots::BeforeFrame(engine::Engine& engine) {
     if (!pending_.empty()) {
         parked_ = render::RenderWorld::Current().SwapBackEnd(std::move(renderer_));
     }
+}
+
+bool Screenshots::HoldsPlayer() const {
+    return at_ && *at_ <= 0 && !done_ && levelShows_ && Car() != nullptr &&
+           OnBoard(game::Board::playMenu);
 }
 
 bool Screenshots::AfterFrame(engine::Engine&) {

@@ -21,8 +21,9 @@ namespace app {
 
 // Offscreen frames of a headless run. Frames are drawn only when one is wanted: the null
 // renderer stays in for every other frame, so a run with screenshots is barely slower than
-// one without. Either one frame at a game time (the play menu at 0, once the level shows),
-// or, during autoplay, three frames per run: at take-off, in flight and on the result board.
+// one without. Either one frame at a game time once the level shows (at 0: the play menu once
+// it has slid in, the player held back meanwhile so no press shows), or, during autoplay, three
+// frames per run: at take-off, in flight and on the result board.
 // Call `BeforeFrame` before every engine tick and `AfterFrame` after it.
 class Screenshots {
 public:
@@ -34,6 +35,8 @@ public:
     void BeforeFrame(engine::Engine& engine);
     // False when a frame could not be written (the error is logged).
     bool AfterFrame(engine::Engine& engine);
+    // The player waits: the frame of the play menu is still to come.
+    bool HoldsPlayer() const;
     // The single frame has been written.
     bool done() const { return done_; }
     int written() const { return written_; }

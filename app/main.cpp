@@ -20,6 +20,7 @@
 #include "framework/core/Core.h"
 #include "monetization/kit/StandInScript.h"
 #include "platform/device/Device.h"
+#include "platform/device/Screen.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Engine.h"
@@ -131,6 +132,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "airtime: %s\n", problem.c_str());
             return 2;
         }
+        if (offscreenOnly && line->sizeGiven) {
+            auto& screen = device::StandIn<device::LinuxScreen>();
+            screen.widthPixels = line->windowWidth;
+            screen.heightPixels = line->windowHeight;
+        }
 
         // Offscreen frames draw through OpenGL only for the frames they write; without them the
         // GL libraries are never loaded.
@@ -170,7 +176,7 @@ int main(int argc, char** argv) {
                     break;
                 }
             }
-            if (player) {
+            if (player && !(screenshots && screenshots->HoldsPlayer())) {
                 player->BeforeFrame();
                 if (player->finished()) {
                     break;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's art into assets/: low-poly car bodies and the wheel as mesh files
-(assets/Meshes), the ramp, ground, start platform and water textures (assets/Textures), and the
-canvas sprites with their slicing borders (assets/UI, assets/sprites.json). Everything is drawn
+(assets/Meshes), the ramp, ground, start platform and water textures (assets/Textures), the
+canvas sprites with their slicing borders (assets/UI, assets/sprites.json) and an icon per car
+(assets/Cars, the sprites "Cars/<name>"). Everything is drawn
 here from numbers; run it again after changing them.
 
 Mesh files hold flat arrays: "vertices" and "normals" (x, y, z), "uv" (u, v), "colors"
@@ -417,11 +418,104 @@ CAR_SIZES = {
 }
 
 
+def car_icon(name, size):
+    """The car seen from its right side, front to the right, filling a 96 x 96 sprite: body,
+    cabin (or cockpit and fin), windows and wheels in the mesh's colours."""
+    art = CAR_ART[name]
+    _, sy, sz = size
+    start, end, cabin_height, taper = art["cabin"]
+    shape = art["shape"]
+    wheel = 0.62 if name == "MonsterTruck" else 0.36  # radius, metres
+    scale = 84 / sz  # pixels per metre
+    # The pixel row the wheels stand on, so the car sits in the middle of the sprite.
+    ground = 48 + (wheel * 1.1 + sy + cabin_height) * scale / 2
+    body_bottom = ground - wheel * scale * 1.1
+    body_top = body_bottom - sy * scale
+    cabin_top = body_top - cabin_height * scale
+    left = (96 - sz * scale) / 2
+    paint, accent = art["paint"], art["accent"]
+    darker = tuple(k * 0.78 for k in paint)
+
+    def inside_box(x, y, x0, x1, y0, y1, radius):
+        w, h = x1 - x0, y1 - y0
+        d = rounded_box_distance(x - x0, y - y0, w, h, min(radius, w / 2, h / 2))
+        return 1 - smooth(-0.5, 0.5, d)
+
+    def cabin(x, y):
+        """Coverage of the cabin: a trapezoid over the body, its roof shorter by the taper."""
+        x0 = left + sz * start * scale
+        x1 = left + sz * end * scale
+        if shape == "jet":
+            cx, cy = (x0 + x1) / 2, body_top
+            rx, ry = (x1 - x0) / 2, cabin_height * scale
+            d = math.hypot((x - cx) / rx, (y - cy) / ry)
+            return (1 - smooth(0.97, 1.03, d)) * (1 - smooth(-0.5, 0.5, y - body_top))
+        t = max(0.0, min(1.0, (body_top - y) / max(body_top - cabin_top, 1)))
+        slope = taper * scale * 2.2
+        lo = x0 + slope * t * 0.8
+        hi = x1 - slope * t
+        inside = min(x - lo, hi - x, y - cabin_top, body_top + 1 - y)
+        return smooth(-0.5, 0.5, inside)
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        c, a = (0, 0, 0), 0.0
+
+        def over(color, coverage):
+            nonlocal c, a
+            c = mix(c, color, coverage) if a > 0 else color
+            a = max(a, coverage)
+
+        right = left + sz * scale
+        over(paint, inside_box(px, py, left, right, body_top, body_bottom, 6))
+        over(darker, inside_box(px, py, left, right, body_bottom - sy * scale * 0.3,
+                                body_bottom, 4) * (1 if py > body_bottom - sy * scale * 0.3 else 0))
+        if art.get("stripes"):
+            band = 1 - smooth(-0.5, 0.5, abs(py - (body_top + sy * scale * 0.35)) - 2)
+            over(accent, band * inside_box(px, py, left + 3, right - 3, body_top, body_bottom, 4))
+        if shape == "van":
+            band = 1 - smooth(-0.5, 0.5, abs(py - (body_top + sy * scale * 0.45)) - 2.5)
+            over(accent, band * inside_box(px, py, left + 3, right - 3, body_top, body_bottom, 4))
+        if shape == "pickup":
+            bed = inside_box(px, py, left, left + sz * (start - 0.03) * scale,
+                             body_top - 0.3 * scale, body_top + 2, 2)
+            over(paint, bed)
+        covered = cabin(px, py)
+        over(paint if shape == "jet" else darker, covered)
+        # Windows: the cabin shrunk by a frame of paint.
+        if shape != "jet":
+            glass = cabin(px, py) * smooth(-0.5, 0.5, min(py - cabin_top - 3, body_top - 2 - py))
+            x_mid = left + sz * (start + end) / 2 * scale
+            pillar = smooth(1, 2, abs(px - x_mid))
+            over(GLASS, glass * pillar * smooth(-0.5, 0.5, min(
+                px - (left + sz * start * scale) - 4, (left + sz * end * scale) - 4 - px)))
+        else:
+            over(GLASS, cabin(px, py) * smooth(-0.5, 0.5, py - cabin_top - 3))
+            fin_x = left + 2
+            fin = smooth(-0.5, 0.5, min(px - fin_x, fin_x + 10 - (py - (body_top - 16)) * 0.4 - px,
+                                        py - (body_top - 16), body_top + 1 - py))
+            over(accent, fin)
+        # Lights at the ends.
+        light_y = body_top + sy * scale * 0.3
+        over(HEADLIGHT, inside_box(px, py, right - 4, right, light_y - 2, light_y + 3, 1))
+        over(TAILLIGHT, inside_box(px, py, left, left + 3, light_y - 2, light_y + 3, 1))
+        for frac in (0.2, 0.8):
+            cx = left + sz * frac * scale
+            cy = ground - wheel * scale
+            d = math.hypot(px - cx, py - cy)
+            r = wheel * scale
+            over((0.1, 0.1, 0.11), 1 - smooth(r - 0.5, r + 0.5, d))
+            over((0.78, 0.78, 0.8), 1 - smooth(r * 0.5 - 0.5, r * 0.5 + 0.5, d))
+        return c + (a,)
+    write_png("Cars/%s.png" % name, 96, 96, pixel)
+
+
 def main():
     sprites()
     textures()
     for name, size in CAR_SIZES.items():
         car_mesh(name, size)
+        car_icon(name, size)
     wheel_mesh()
 
 

@@ -85,6 +85,13 @@ public:
         return *this;
     }
 
+    // Scene data, templates and AddComponent by name create the component with `make`: for a
+    // type whose fields default differently in data than in a component made in code.
+    ComponentRegistration& CreatedBy(std::unique_ptr<T> (*make)()) {
+        info_.create = [make] { return std::unique_ptr<Component>(make()); };
+        return *this;
+    }
+
     // Wakes and starts before (negative) or after (positive) the other components created in
     // the same load; for a type whose set-up others read.
     ComponentRegistration& ExecutionOrder(int order) {

@@ -21,8 +21,10 @@ class Graphic;
 // of it relative to the anchors. The size follows the parent's size through the anchors plus
 // `sizeDelta`; the rectangle of a root canvas is the canvas's own size.
 //
-// Scene data places an element with "anchoredPosition"; the placement is applied once, when
-// the element is first awake or first asked about its position, whichever comes first.
+// Scene data places an element with "anchoredPosition", zero when the data gives none (the
+// pivot on the anchors, as for an element made in a scene tool); the placement is applied once,
+// when the element is first awake or first asked about its position, whichever comes first, so
+// it wins over a "position" of the object in data.
 class RectTransform final : public engine::Behaviour {
 public:
     engine::Vector2 anchorMin() const { return anchorMin_; }

@@ -1,5 +1,7 @@
 #include "platform/ui/UiRegistration.h"
 
+#include <memory>
+
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/BaseInput.h"
 #include "platform/ui/Button.h"
@@ -74,6 +76,11 @@ void RegisterUiTypes(engine::ComponentRegistry& registry) {
         .Field("bottom", &RectOffset::bottom);
 
     registry.Register<RectTransform>("RectTransform")
+        .CreatedBy(+[] {
+            auto element = std::make_unique<RectTransform>();
+            element->placement_ = engine::Vector2{};
+            return element;
+        })
         .Field("anchorMin", &RectTransform::anchorMin_)
         .Field("anchorMax", &RectTransform::anchorMax_)
         .Field("pivot", &RectTransform::pivot_)

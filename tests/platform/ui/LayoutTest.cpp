@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ObjectBuilder.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRegistration.h"
 #include "tests/platform/ui/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -14,6 +18,10 @@ using engine::Vector2;
 
 class LayoutTest : public testing_support::EngineFixture {
 protected:
+    void RegisterTypes(engine::ComponentRegistry& registry) override {
+        ui::RegisterUiTypes(registry);
+    }
+
     ui::RectTransform& Child(engine::GameObject& parent, const char* name, Vector2 size,
                              float preferredHeight = -1) {
         ui::RectTransform& rect = ui_test::MakeRect(parent, name, size);
@@ -107,6 +115,40 @@ TEST_F(LayoutTest, AFitterSizesATextToItsMeasuredWidthAndFollowsNewText) {
     RunFrames(1);
     EXPECT_NEAR(rect.size().x, font->MeasureWidth("Hello world", 40), 1e-3);
     EXPECT_NEAR(rect.size().y, 2 * font->LineHeight(40), 1e-3);
+}
+
+TEST_F(LayoutTest, AnElementFromDataWithoutAPlacementSitsAtItsAnchors) {
+    // A 420 x 140 button with strips on its top and bottom edges, and a bar centred in a panel
+    // whose pivot is its top edge; only the panel gives an anchored position.
+    const auto data = nlohmann::json::parse(R"({"name": "Button", "components": [
+        {"type": "RectTransform", "sizeDelta": [420, 140]}], "children": [
+        {"name": "Top", "components": [{"type": "RectTransform", "anchorMin": [0, 1],
+            "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 40]}]},
+        {"name": "Bottom", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+            "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 40]}]},
+        {"name": "Panel", "components": [{"type": "RectTransform", "pivot": [0.5, 1],
+            "sizeDelta": [400, 100], "anchoredPosition": [0, 70]}], "children": [
+            {"name": "Bar", "components": [{"type": "RectTransform", "sizeDelta": [400, 20]}]}]}]})");
+    ui::Canvas& canvas = ui_test::MakeCanvas();
+    engine::GameObject* button =
+        engine::BuildTemplate(engine(), "Button", data, &canvas.transform(), nullptr);
+    ASSERT_NE(button, nullptr);
+    RunFrames(1);
+    const auto edges = ui::RectTransform::Of(*button)->GetWorldCorners();
+    const float bottom = edges[0].y;
+    const float perUnit = (edges[1].y - edges[0].y) / 140;
+    struct Case {
+        const char* path;
+        float bottom, top;  // above the button's bottom edge
+    };
+    for (const Case& c :
+         {Case{"Top", 100, 140}, Case{"Bottom", 0, 40}, Case{"Panel/Bar", 80, 100}}) {
+        const engine::Transform* element = button->transform().Find(c.path);
+        ASSERT_NE(element, nullptr) << c.path;
+        const auto corners = ui::RectTransform::Of(element->gameObject())->GetWorldCorners();
+        EXPECT_NEAR((corners[0].y - bottom) / perUnit, c.bottom, 1e-3) << c.path;
+        EXPECT_NEAR((corners[1].y - bottom) / perUnit, c.top, 1e-3) << c.path;
+    }
 }
 
 }  // namespace
