@@ -18,36 +18,21 @@
 #include "platform/ui/Text.h"
 #include "progression/boards/BoardManager.h"
 #include "progression/languages/LanguagesPanel.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/app/FrameworkSceneFixture.h"
 
 namespace {
 
 // What a board of the main scene shows once it has slid in, on a portrait phone and in a
 // landscape window.
-class BoardLayoutTest : public testing_support::EngineFixture,
+class BoardLayoutTest : public app_test::FrameworkSceneFixture,
                         public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        FrameworkSceneFixture::SetUp();
         auto& screen = device::StandIn<device::LinuxScreen>();
         screen.widthPixels = GetParam().first;
         screen.heightPixels = GetParam().second;
-        framework::ConfigTools::ResetConfigCache();
-        framework::Core::Reset();
-        game::LanguagesPanel::ResetProcessState();
-        game::GameManager::SetAttemptsCounter(1);
-        engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
-    }
-    void TearDown() override {
-        if (framework::Core::IsInitialized()) {
-            framework::Core::Deinitialize();
-        }
-        framework::Core::Reset();
-        EngineFixture::TearDown();
-    }
-    void RegisterTypes(engine::ComponentRegistry& registry) override {
-        app::RegisterAllTypes(registry);
-        app::InstallFrameworkBootstrap(engine());
+        SkipTheLanguageList();
     }
 
     struct Drawn {

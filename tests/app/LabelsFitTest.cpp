@@ -15,32 +15,17 @@
 #include "platform/engine/SettingsStore.h"
 #include "platform/ui/Font.h"
 #include "progression/languages/LanguagesPanel.h"
+#include "tests/app/FrameworkSceneFixture.h"
 #include "tests/support/ConsoleCapture.h"
-#include "tests/support/EngineFixture.h"
 
 namespace {
 
 // Every label of the main scene, in every shipped language, laid out with the real fonts.
-class LabelsFitTest : public testing_support::EngineFixture {
+class LabelsFitTest : public app_test::FrameworkSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        framework::ConfigTools::ResetConfigCache();
-        framework::Core::Reset();
-        game::LanguagesPanel::ResetProcessState();
-        game::GameManager::SetAttemptsCounter(1);
-        engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
-    }
-    void TearDown() override {
-        if (framework::Core::IsInitialized()) {
-            framework::Core::Deinitialize();
-        }
-        framework::Core::Reset();
-        EngineFixture::TearDown();
-    }
-    void RegisterTypes(engine::ComponentRegistry& registry) override {
-        app::RegisterAllTypes(registry);
-        app::InstallFrameworkBootstrap(engine());
+        FrameworkSceneFixture::SetUp();
+        SkipTheLanguageList();
     }
 
     static std::vector<std::string> Lines(const std::string& text) {

@@ -10,33 +10,17 @@
 #include "framework/threading/ThreadUtility.h"
 #include "gameplay/runflow/GameManager.h"
 #include "platform/device/Device.h"
+#include "tests/app/FrameworkSceneFixture.h"
 #include "tests/support/ConsoleCapture.h"
-#include "tests/support/EngineFixture.h"
 #include "tests/support/UiHarness.h"
 
 namespace {
 
 // The main scene as the game starts it: the framework comes up after the first scene, and every
 // label of the scene shows its translation.
-class LocalizedSceneTest : public testing_support::EngineFixture {
+class LocalizedSceneTest : public app_test::FrameworkSceneFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        framework::ConfigTools::ResetConfigCache();
-        framework::Core::Reset();
-        game::GameManager::SetAttemptsCounter(1);
-    }
-    void TearDown() override {
-        if (framework::Core::IsInitialized()) {
-            framework::Core::Deinitialize();
-        }
-        framework::Core::Reset();
-        EngineFixture::TearDown();
-    }
-    void RegisterTypes(engine::ComponentRegistry& registry) override {
-        app::RegisterAllTypes(registry);
-        app::InstallFrameworkBootstrap(engine());
-    }
+    void SetUp() override { FrameworkSceneFixture::SetUp(); }
 
     support::UiHarness ui{[this](int n) { RunFrames(n); }};
 };
