@@ -87,12 +87,14 @@ void Measure(const char* moment, engine::Engine& engine,
     engine.Tick();
     auto* offscreen =
         static_cast<render::OffscreenRenderer*>(&render::RenderWorld::Current().backEnd());
-    const FrameTimes drawn = MedianFrame(engine, [offscreen] { offscreen->ReadFrame(); });
+    const FrameTimes drawn = MedianFrame(engine, [offscreen] { offscreen->WaitForFrame(); });
+    const FrameTimes read = MedianFrame(engine, [offscreen] { offscreen->ReadFrame(); });
     auto back = render::RenderWorld::Current().SwapBackEnd(std::move(nullBackEnd));
     gl.reset(static_cast<render::OffscreenRenderer*>(back.release()));
     std::printf(
-        "%-12s OpenGL %6.2f ms a frame (goal < 8; processor %6.2f ms), null renderer %5.2f ms\n",
-        moment, drawn.wall, drawn.processor, null.wall);
+        "%-12s OpenGL %6.2f ms a frame (goal < 8; processor %6.2f ms), %6.2f ms with the picture "
+        "read back, null renderer %5.2f ms\n",
+        moment, drawn.wall, drawn.processor, read.wall, null.wall);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/render/OffscreenRenderer.h"
 
+#include <epoxy/gl.h>
+
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderer.h"
 
@@ -67,6 +69,11 @@ Bitmap OffscreenRenderer::ReadTarget(const std::shared_ptr<RenderTexture>& targe
 Bitmap OffscreenRenderer::ReadFrame() {
     impl_->context->MakeCurrent();
     return impl_->renderer->ReadFrame();
+}
+
+void OffscreenRenderer::WaitForFrame() {
+    impl_->context->MakeCurrent();
+    glFinish();
 }
 
 const std::string& OffscreenRenderer::description() const {

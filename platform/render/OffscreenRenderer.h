@@ -28,6 +28,9 @@ public:
 
     // The last frame as a player would see it, top row first.
     Bitmap ReadFrame();
+    // Returns once the last frame is drawn (llvmpipe draws on its own threads), without reading
+    // it back.
+    void WaitForFrame();
     // The GL implementation in use, for logs ("llvmpipe (LLVM 15.0.6, 256 bits), OpenGL 4.5").
     const std::string& description() const;
 
