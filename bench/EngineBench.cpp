@@ -10,36 +10,19 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchEngine.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace {
 
-class Spinner : public engine::Behaviour {
-public:
-    void Update() override { ++ticks; }
-    long long ticks = 0;
-};
-
-class Host : public engine::Behaviour {};
-
-engine::Routine EveryFrame(long long* counter) {
-    while (true) {
-        ++*counter;
-        co_await engine::NextFrame{};
-    }
-}
+using bench_support::EveryFrame;
+using bench_support::Host;
+using bench_support::Spinner;
 
 engine::Routine LongWait() {
     co_await engine::WaitSeconds{1e9f};
-}
-
-std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::EngineOptions options;
-    options.dataDir =
-        std::filesystem::temp_directory_path() / ("airtime-bench-" + std::to_string(::getpid()));
-    return std::make_unique<engine::Engine>(options);
 }
 
 void Measure(benchmark::State& state, engine::Engine& engine, int items) {
@@ -60,7 +43,7 @@ void Measure(benchmark::State& state, engine::Engine& engine, int items) {
 }
 
 void BM_UpdatingBehaviours(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = bench_support::MakeEngine("bench");
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         engine::GameObject::Create("spinner")->AddComponent<Spinner>();
@@ -70,7 +53,7 @@ void BM_UpdatingBehaviours(benchmark::State& state) {
 BENCHMARK(BM_UpdatingBehaviours)->Arg(1000);
 
 void BM_RoutinesResumedEveryFrame(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = bench_support::MakeEngine("bench");
     const int count = static_cast<int>(state.range(0));
     auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
     long long counter = 0;
@@ -82,7 +65,7 @@ void BM_RoutinesResumedEveryFrame(benchmark::State& state) {
 BENCHMARK(BM_RoutinesResumedEveryFrame)->Arg(1000);
 
 void BM_RoutinesWaitingForSeconds(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = bench_support::MakeEngine("bench");
     const int count = static_cast<int>(state.range(0));
     auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
     for (int i = 0; i < count; ++i) {
@@ -93,7 +76,7 @@ void BM_RoutinesWaitingForSeconds(benchmark::State& state) {
 BENCHMARK(BM_RoutinesWaitingForSeconds)->Arg(1000);
 
 void BM_EmptyFrame(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = bench_support::MakeEngine("bench");
     Measure(state, *engine, 1);
 }
 BENCHMARK(BM_EmptyFrame);

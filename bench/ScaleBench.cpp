@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "bench/BenchEngine.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,27 +23,9 @@
 
 namespace {
 
-class Spinner : public engine::Behaviour {
-public:
-    void Update() override { ++ticks; }
-    long long ticks = 0;
-};
-
-class Host : public engine::Behaviour {};
-
-engine::Routine EveryFrame(long long* counter) {
-    while (true) {
-        ++*counter;
-        co_await engine::NextFrame{};
-    }
-}
-
-std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::EngineOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() /
-                      ("airtime-scalebench-" + std::to_string(::getpid()));
-    return std::make_unique<engine::Engine>(options);
-}
+using bench_support::EveryFrame;
+using bench_support::Host;
+using bench_support::Spinner;
 
 void PerItem(benchmark::State& state, long long rounds, int items) {
     state.counters["ns_per_item"] =
@@ -63,7 +46,7 @@ void Frames(benchmark::State& state, engine::Engine& engine, int items) {
 }
 
 void BM_UpdatingBehaviours(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = bench_support::MakeEngine("scalebench");
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         engine::GameObject::Create("spinner")->AddComponent<Spinner>();
@@ -72,7 +55,7 @@ void BM_UpdatingBehaviours(benchmark::State& state) {
 }
 
 void BM_MeshRenderers(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = bench_support::MakeEngine("scalebench");
     const int count = static_cast<int>(state.range(0));
     engine::GameObject::Create("Camera")->AddComponent<render::Camera>();
     for (int i = 0; i < count; ++i) {
@@ -84,7 +67,7 @@ void BM_MeshRenderers(benchmark::State& state) {
 }
 
 void BM_RoutinesResumedEveryFrame(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = bench_support::MakeEngine("scalebench");
     const int count = static_cast<int>(state.range(0));
     auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
     long long counter = 0;
@@ -95,7 +78,7 @@ void BM_RoutinesResumedEveryFrame(benchmark::State& state) {
 }
 
 void BM_StaticColliders(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = bench_support::MakeEngine("scalebench");
     const int count = static_cast<int>(state.range(0));
     // A grid of blocks far below the falling body, so nothing ever touches them.
     for (int i = 0; i < count; ++i) {

@@ -52,12 +52,12 @@ LOOKS = {
 def look(name, size=None):
     """A MeshRenderer's material. Scenery is drawn at its box collider's size, so the collider
     alone sizes a box, and the texture's tiling follows that size."""
-    spec = LOOKS[name]
-    material = {"texture": spec["texture"]}
-    if spec["tile"] and size:
-        material["textureScale"] = [r(size[0] / spec["tile"]), r(size[2] / spec["tile"])]
-    if "color" in spec:
-        material["color"] = spec["color"]
+    entry = LOOKS[name]
+    material = {"texture": entry["texture"]}
+    if entry["tile"] and size:
+        material["textureScale"] = [r(size[0] / entry["tile"]), r(size[2] / entry["tile"])]
+    if "color" in entry:
+        material["color"] = entry["color"]
     return material
 
 

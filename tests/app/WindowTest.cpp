@@ -51,6 +51,21 @@ protected:
         app::RegisterAllTypes(registry);
     }
 
+    // Main in a 1280x720 window, for a returning player past the first launch's language list,
+    // once the play menu has slid in.
+    void OpenThePlayMenuInAWindow() {
+        std::string error;
+        auto window = window::Window::Open({1280, 720, "Airtime test"}, error);
+        ASSERT_NE(window, nullptr) << error;
+        session.emplace(engine(), std::move(window));
+        game::GameManager::SetAttemptsCounter(1);
+        engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
+        ASSERT_TRUE(LoadScene("Main"));
+        for (int i = 0; i < 180; ++i) {
+            WindowFrame();
+        }
+    }
+
     // One frame as the executable runs it, minus the pacing.
     void WindowFrame() {
         session->PumpEvents();
@@ -106,17 +121,7 @@ TEST_F(WindowTest, AirtimeOpensAWindowRunsItsFramesAndExitsCleanly) {
 }
 
 TEST_F(WindowTest, PressOnTheStartControlThroughSdlStartsARun) {
-    std::string error;
-    auto window = window::Window::Open({1280, 720, "Airtime test"}, error);
-    ASSERT_NE(window, nullptr) << error;
-    session.emplace(engine(), std::move(window));
-    game::GameManager::SetAttemptsCounter(1);
-    // Past the language list a first launch offers.
-    engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
-    ASSERT_TRUE(LoadScene("Main"));
-    for (int i = 0; i < 180; ++i) {
-        WindowFrame();
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenThePlayMenuInAWindow());
     ASSERT_FALSE(game::GameManager::inGameplay);
     engine::GameObject* start = engine::GameObject::FindAtPath("Canvas/playMenu/Controls/Start");
     ASSERT_NE(start, nullptr);
@@ -151,16 +156,7 @@ TEST_F(WindowTest, TheSharePictureIsDrawnByTheWindowsRenderer) {
 }
 
 TEST_F(WindowTest, EscapeThroughSdlIsTheBackKeyOfTheBoardOnTop) {
-    std::string error;
-    auto window = window::Window::Open({1280, 720, "Airtime test"}, error);
-    ASSERT_NE(window, nullptr) << error;
-    session.emplace(engine(), std::move(window));
-    game::GameManager::SetAttemptsCounter(1);
-    engine::Settings().SetInt(game::LanguagesPanel::WasShowedOnLaunchPrefsKey, 1);
-    ASSERT_TRUE(LoadScene("Main"));
-    for (int i = 0; i < 180; ++i) {
-        WindowFrame();
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenThePlayMenuInAWindow());
     game::BoardManager* boards = game::BoardManager::Instance();
     ASSERT_NE(boards, nullptr);
     ASSERT_TRUE(boards->CurrentBoardIs(game::Board::playMenu));
