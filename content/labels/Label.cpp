@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "content/labels/ILocalizedLabel.h"
 #include "framework/logging/Log.h"
@@ -23,6 +24,19 @@ std::string Trimmed(const std::string& text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The whole of `shown` as a number, with an optional leading '+'; 0 when it is anything else.
+template <typename T>
+T WholeNumberOr0(std::string_view shown) {
+    T value = 0;
+    const char* begin = shown.data();
+    const char* end = begin + shown.size();
+    if (begin != end && *begin == '+') {
+        ++begin;
+    }
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return begin != end && error == std::errc() && stop == end ? value : 0;
 }
 
 }  // namespace
@@ -176,15 +190,7 @@ void Label::SetContent(std::string value) {
 }
 
 std::int32_t Label::GetContent(std::type_identity<std::int32_t>) const {
-    const std::string shown = Trimmed(text());
-    std::int32_t value = 0;
-    const char* begin = shown.data();
-    const char* end = begin + shown.size();
-    if (begin != end && *begin == '+') {
-        ++begin;
-    }
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return begin != end && error == std::errc() && stop == end ? value : 0;
+    return WholeNumberOr0<std::int32_t>(Trimmed(text()));
 }
 
 void Label::SetContent(std::int32_t value) {
@@ -195,14 +201,7 @@ float Label::GetContent(std::type_identity<float>) const {
     // Any number style of the invariant culture: a sign, group separators, an exponent.
     std::string shown = Trimmed(text());
     std::erase(shown, ',');
-    float value = 0;
-    const char* begin = shown.data();
-    const char* end = begin + shown.size();
-    if (begin != end && *begin == '+') {
-        ++begin;
-    }
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return begin != end && error == std::errc() && stop == end ? value : 0;
+    return WholeNumberOr0<float>(shown);
 }
 
 void Label::SetContent(float value) {
